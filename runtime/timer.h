@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace rt {
+
+class TimerClock;
+
+// A repeating timer on the frame clock. Ticks come in the frame's timer
+// phase, each at a whole multiple of the delay after start(); a start while
+// running changes nothing. Destroying the timer stops it.
+class Timer {
+public:
+    Timer(TimerClock& clock, double delayMs, int repeatCount = 0);  // 0: no limit
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    void setHandler(std::function<void()> onTick) { onTick_ = std::move(onTick); }
+    void start();
+    void stop();
+    bool running() const { return running_; }
+    int ticks() const { return ticks_; }
+
+private:
+    friend class TimerClock;
+    void fireIfDue(double nowMs);
+    TimerClock& clock_;
+    double delayMs_;
+    int repeatCount_;
+    int ticks_ = 0;
+    bool running_ = false;
+    double nextMs_ = 0;
+    std::function<void()> onTick_;
+};
+
+// Time as the frame clock sees it: advances by whole frames only.
+class TimerClock {
+public:
+    double nowMs() const { return nowMs_; }
+    // Advance the time and fire the timers that are due, in start order.
+    void advance(double ms);
+
+private:
+    friend class Timer;
+    void add(Timer* t);
+    void remove(Timer* t);
+    double nowMs_ = 0;
+    std::vector<Timer*> timers_;
+};
+
+}  // namespace rt
