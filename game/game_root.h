@@ -64,7 +64,7 @@ public:
     void handleKeys(rt::KeyCode key);
 
     // ---- final screen and photo ----
-    void addSavePhoto(rt::DisplayObject& button, std::vector<std::string> btnsToHide);
+    void addSavePhoto(rt::DisplayObject& button, const std::vector<rt::DisplayObject*>& btnsToHide);
     void SavePhoto(rt::InputEvent& e);
     void writePhoto(rt::Bitmap bitmap, const std::string& file, rt::WeakRef<rt::DisplayObject> button);
     // "Pictures/Brivanel/Image_<n>.png" for a clock reading in ms since the epoch.
@@ -106,6 +106,7 @@ private:
     void parkChar1();
     void parkChar2();
     void placeHeroines(int screen);
+    void showHair();
 
     // Entry scripts, one per screen.
     void startUp();
@@ -119,11 +120,23 @@ private:
     void adStartUp();
     void soundStartUp();
     void lifecycleStartUp();
+    void playTreatmentLoop(rt::Sound sound, rt::SoundChannel& channel, const char* completionName,
+                           void (GameRoot::*onComplete)(rt::SoundChannel));
+    void treatmentLoopEnded(rt::SoundChannel ended, const char* completionName,
+                            void (GameRoot::*player)());
 
     GameServices services_;
     std::vector<std::pair<std::string, void (GameRoot::*)(rt::InputEvent&)>> handlerTable_;
-    // The save button each pending save shows again when its photo is done.
-    std::vector<std::string> btnsToHide_;
+    // The controls each save button hides during its capture (its btnsToHide).
+    struct SaveButton {
+        rt::WeakRef<rt::DisplayObject> button;
+        std::vector<rt::WeakRef<rt::DisplayObject>> btnsToHide;
+    };
+    std::vector<SaveButton> saveButtons_;
+    // A photo on its way from the encoder to its file; it outlives its screen.
+    struct SaveRequest;
+    std::vector<std::unique_ptr<SaveRequest>> saveRequests_;
+    void finishSave(SaveRequest* request);
 };
 
 // Binds the game's classes (GameRoot and the rate button) to their symbols.

@@ -54,6 +54,10 @@ public:
     // The pointer left the window, or a finger lifted: leaves every piece.
     void pointerLeave();
     double pointerX() const { return pointerX_; }
+    // Gesture mode: strokes are recognised as swipes, while single touches
+    // still arrive as taps, presses and roll-overs. Off until set.
+    void setGestureMode(bool on) { gestureMode_ = on; }
+    bool gestureMode() const { return gestureMode_; }
     double pointerY() const { return pointerY_; }
 
     // The piece follows the pointer, keeping its offset from it (or centred on
@@ -87,6 +91,7 @@ private:
     double pointerX_ = -1, pointerY_ = -1;
     bool pointerInside_ = false;
     bool pointerDown_ = false;
+    bool gestureMode_ = false;
     WeakRef<DisplayObject> pressTarget_;
     SwipeRecognizer swipe_;
     std::vector<WeakRef<DisplayObject>> hoverChain_;  // innermost first
