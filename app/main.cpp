@@ -1,0 +1,3 @@
+#include "app/app.h"
+
+int main(int, char**) { return app::App(app::AppOptions::fromEnvironment()).run(); }

@@ -1,0 +1,35 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "runtime/library.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace rt {
+
+// Rasterizer over SDL_image (SVG at its own size) and SDL_ttf (DejaVu Sans
+// Bold). Needs no video device, so tests and tools can load the real library
+// headless. Bitmaps come out unpremultiplied R, G, B, A.
+class SdlRasterizer : public Rasterizer {
+public:
+    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+    explicit SdlRasterizer(std::string fontPath = kDefaultFont);
+    ~SdlRasterizer() override;
+    SdlRasterizer(const SdlRasterizer&) = delete;
+    SdlRasterizer& operator=(const SdlRasterizer&) = delete;
+
+    // Throws AssetError naming the file when it cannot be read or decoded.
+    Bitmap rasterizeSvg(const std::string& path) override;
+    // rgba is 0xRRGGBBAA. Throws AssetError naming the font when it is missing.
+    Bitmap rasterizeText(const std::string& text, int size, std::uint32_t rgba) override;
+
+private:
+    TTF_Font* font(int size);
+
+    std::string fontPath_;
+    std::map<int, TTF_Font*> fonts_;  // by pixel size, closed by the destructor
+};
+
+}  // namespace rt
