@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +29,26 @@ public:
     // nullptr when no extension of that identifier exists here.
     virtual std::unique_ptr<ExtensionContext> createContext(const std::string& extensionId,
                                                             const std::string& contextType) = 0;
+    // The installed host, not owned; nullptr when none is installed.
+    // NOTE: the one registry of the run; game thread only.
     static ExtensionHost* current();
+    // Installs `host` (nullptr uninstalls); it must outlive its installation.
     static void install(ExtensionHost* host);
+};
+
+// An ExtensionHost whose extensions are factories registered by identifier.
+// A factory gets the context type and may return nullptr to refuse it.
+class RegistryExtensionHost : public ExtensionHost {
+public:
+    using Factory = std::function<std::unique_ptr<ExtensionContext>(const std::string& contextType)>;
+
+    // Replaces any factory registered under the same identifier.
+    void add(const std::string& extensionId, Factory factory);
+    std::unique_ptr<ExtensionContext> createContext(const std::string& extensionId,
+                                                    const std::string& contextType) override;
+
+private:
+    std::map<std::string, Factory> factories_;
 };
 
 }  // namespace rt
