@@ -1,0 +1,1 @@
+"""Generators of the game's art and asset library (see tools/make_assets.py)."""
