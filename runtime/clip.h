@@ -26,6 +26,15 @@ class Library;
 //   is done at once (the entered frame's children built, then its scripts run).
 // - Timeline children that persist across keyframes stay the same objects with
 //   what code set on them; a child whose span ends and begins again is new.
+//   The timeline still sets the properties that it animates (those whose
+//   authored values differ between the frames shown).
+// - A child placed with `keep` is set aside when its span ends, and the same
+//   object comes back, unchanged, where it is placed again.
+// - Removed children are handed to the stage (Stage::retire) and destroyed
+//   when no dispatch runs; destroyed at once when the tree has no stage.
+// - A playing one-frame clip stays on its frame and runs nothing again.
+// - play()/stop() set isPlaying() at once, also from the clip's own script;
+//   only the frame change of a goto is deferred until the script ends.
 class Clip : public DisplayObject {
 public:
     // A clip made from code with the given number of frames and no timeline.
@@ -63,10 +72,15 @@ public:
     void runPendingScripts();
 
 private:
+    // Moves the playhead (clamped) and rebuilds the children; marks the
+    // frame's scripts pending when the frame changes.
     void enterFrame(int frame);
     void updateTimelineChildren(int frame);
     void runScript(int frame);
-    void requestGoto(int frame, bool play);
+    // A goto (frame set) or a play/stop; queued while this clip's script runs.
+    void request(std::optional<int> frame, bool play);
+    void runOwnPendingScripts();
+    int clampFrame(int frame) const;
 
     const Symbol* symbol_ = nullptr;
     Library* library_ = nullptr;
@@ -75,13 +89,29 @@ private:
     bool playing_ = false;
     bool scriptPending_ = false;
     bool inScript_ = false;
-    struct QueuedGoto { std::optional<int> frame; bool play; };
+    struct QueuedGoto {
+        std::optional<int> frame;
+        bool play;
+    };
     std::optional<QueuedGoto> queued_;
     std::map<int, std::vector<std::function<void()>>> codeScripts_;
     std::map<std::string, std::function<void()>> operations_;
-    // Which timeline span each timeline child belongs to: (layer, first keyframe).
-    struct SpanChild { int layer; int spanStart; DisplayObject* object; };
+    // Which timeline span each timeline child belongs to: (layer, first
+    // keyframe), with the authored values last applied to it, so that code
+    // changes survive and the timeline drives only what it animates.
+    struct SpanChild {
+        int layer;
+        int spanStart;
+        DisplayObject* object;
+        WeakRef<DisplayObject> ref;
+        std::string name, symbol;
+        bool keep = false;
+        Placement shown;
+    };
     std::vector<SpanChild> timelineChildren_;
+    // Active keyframe index per layer (-1: none) at the last rebuild.
+    std::vector<int> activeKeyframes_;
+    bool built_ = false;
     // Whole-run children set aside while their span is not on the timeline.
     std::map<std::string, std::unique_ptr<DisplayObject>> keptAside_;
 };

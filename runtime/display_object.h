@@ -52,6 +52,7 @@ public:
     void addHandler(InputKind kind, const Handler& handler);
     void removeHandler(InputKind kind, const std::string& name);
     bool hasHandler(InputKind kind, const std::string& name) const;
+    bool hasHandlers(InputKind kind) const;
     // Calls this piece's handlers for event.kind (a snapshot, so handlers may
     // detach themselves). Sets event.currentTarget to this.
     void callHandlers(InputEvent& event);
@@ -63,7 +64,10 @@ public:
 
     // Innermost visible, input-taking piece whose art covers the point (given in
     // this piece's parent's coordinates), searching children top-most first.
+    // Art counts where it has ink (alpha > 0); solid-hit items over their box.
     DisplayObject* hitTest(double px, double py);
+    // Whether this piece's own art covers a point in its local coordinates.
+    bool artCovers(double lx, double ly) const;
 
     // Own art drawn beneath the children, for what is shown now.
     virtual void forEachArt(const std::function<void(const ArtItem&)>& fn) const;

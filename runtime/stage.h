@@ -70,6 +70,20 @@ public:
     // so that nothing is destroyed while a handler that may touch it runs.
     void retire(std::unique_ptr<DisplayObject> piece);
 
+    // Marks a dispatch (a handler, script or goto running) for its lifetime;
+    // retired pieces are destroyed when the outermost one ends. A null stage
+    // is allowed and does nothing.
+    class DispatchScope {
+    public:
+        explicit DispatchScope(Stage* stage);
+        ~DispatchScope();
+        DispatchScope(const DispatchScope&) = delete;
+        DispatchScope& operator=(const DispatchScope&) = delete;
+
+    private:
+        Stage* stage_;
+    };
+
     // Innermost input-taking piece under a stage point, or nullptr.
     DisplayObject* pieceAt(double x, double y) const;
     // Re-evaluates what the pointer is over, sending roll-outs (innermost
@@ -78,7 +92,12 @@ public:
 
 private:
     void dispatchBubbling(InputKind kind, DisplayObject* target, int offsetX = 0, int offsetY = 0);
+    void dispatchOne(InputKind kind, DisplayObject* piece);
     void flushRetired();
+    void movePointer(double x, double y);
+    void advanceClips();
+    void updateHoverOnce();
+    bool onStage(const DisplayObject* piece) const;
 
     int width_, height_;
     std::unique_ptr<Clip> root_;
@@ -95,7 +114,11 @@ private:
     WeakRef<DisplayObject> pressTarget_;
     SwipeRecognizer swipe_;
     std::vector<WeakRef<DisplayObject>> hoverChain_;  // innermost first
-    struct Drag { WeakRef<DisplayObject> piece; double offsetX = 0, offsetY = 0; } drag_;
+    bool inHover_ = false, hoverAgain_ = false;
+    struct Drag {
+        WeakRef<DisplayObject> piece;
+        double offsetX = 0, offsetY = 0;
+    } drag_;
 
     int dispatchDepth_ = 0;
     std::vector<std::unique_ptr<DisplayObject>> retired_;

@@ -3,13 +3,18 @@
 #include <memory>
 #include <vector>
 
+#include "runtime/weak_ref.h"
+
 namespace rt {
 
 class TimerClock;
 
 // A repeating timer on the frame clock. Ticks come in the frame's timer
 // phase, each at a whole multiple of the delay after start(); a start while
-// running changes nothing. Destroying the timer stops it.
+// running changes nothing. Destroying the timer stops it; a handler may stop
+// or destroy its own timer or any other. A timer that reached its repeat
+// count stops; starting it again counts from zero.
+// NOTE: the clock must outlive its timers.
 class Timer {
 public:
     Timer(TimerClock& clock, double delayMs, int repeatCount = 0);  // 0: no limit
@@ -32,7 +37,10 @@ private:
     int ticks_ = 0;
     bool running_ = false;
     double nextMs_ = 0;
+    double startMs_ = 0;
+    int ticksSinceStart_ = 0;
     std::function<void()> onTick_;
+    Lifetime lifetime_;
 };
 
 // Time as the frame clock sees it: advances by whole frames only.

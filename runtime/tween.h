@@ -23,7 +23,8 @@ public:
         double delay = 0;                  // seconds before it starts moving
         std::function<void()> onComplete;  // optional
     };
-    // Starts from the property's value when the delay has passed.
+    // Starts from the property's value when the delay has passed (at once
+    // without a delay). seconds <= 0 lands on the target at the next step.
     void to(DisplayObject& piece, TweenProperty property, double target, double seconds,
             Options options);
     void to(DisplayObject& piece, TweenProperty property, double target, double seconds) {
@@ -43,9 +44,11 @@ private:
         TweenProperty property;
         double from = 0, target = 0, duration = 0, delay = 0, elapsed = 0;
         bool started = false;
+        bool ended = false;  // finished, replaced or its piece gone
         std::function<void()> onComplete;
     };
     std::vector<Tween> tweens_;
+    bool stepping_ = false;
 };
 
 double& propertyOf(DisplayObject& piece, TweenProperty property);
