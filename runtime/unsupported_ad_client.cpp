@@ -2,7 +2,9 @@
 
 namespace rt {
 
-bool UnsupportedAdClient::isSupported() { return false; }
+bool UnsupportedAdClient::isSupported() {
+    return false;
+}
 
 void UnsupportedAdClient::init(const std::string&) {}
 

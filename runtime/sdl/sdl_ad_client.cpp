@@ -24,7 +24,9 @@ constexpr SDL_Color kHint{100, 116, 139, 255};
 constexpr int kBannerMaxWidth = 728;
 constexpr int kMinTextPx = 6;
 
-void setColor(SDL_Renderer* r, SDL_Color c) { SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a); }
+void setColor(SDL_Renderer* r, SDL_Color c) {
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+}
 
 // A rectangle with its corners rounded off, filled row by row.
 void fillRounded(SDL_Renderer* r, const SDL_Rect& rc, int radius, SDL_Color c) {
@@ -34,7 +36,8 @@ void fillRounded(SDL_Renderer* r, const SDL_Rect& rc, int radius, SDL_Color c) {
     SDL_RenderFillRect(r, &middle);
     for (int i = 0; i < radius; ++i) {
         const double dy = radius - i - 0.5;
-        const int inset = radius - static_cast<int>(std::lround(std::sqrt(radius * radius - dy * dy)));
+        const int inset =
+            radius - static_cast<int>(std::lround(std::sqrt(radius * radius - dy * dy)));
         const SDL_Rect rows[2] = {{rc.x + inset, rc.y + i, rc.w - 2 * inset, 1},
                                   {rc.x + inset, rc.y + rc.h - 1 - i, rc.w - 2 * inset, 1}};
         SDL_RenderFillRects(r, rows, 2);
@@ -60,7 +63,9 @@ bool inside(const SDL_Rect& rc, int x, int y) {
     return SDL_PointInRect(&p, &rc);
 }
 
-bool isCloseKey(SDL_Keycode k) { return k == SDLK_ESCAPE || k == SDLK_AC_BACK; }
+bool isCloseKey(SDL_Keycode k) {
+    return k == SDLK_ESCAPE || k == SDLK_AC_BACK;
+}
 
 }  // namespace
 
@@ -159,11 +164,17 @@ SdlAdClient::SdlAdClient(EventQueue& events, SdlAdClientOptions options)
 
 SdlAdClient::~SdlAdClient() = default;
 
-bool SdlAdClient::isSupported() { return true; }
+bool SdlAdClient::isSupported() {
+    return true;
+}
 
-void SdlAdClient::init(const std::string& bannerUnitId) { bannerUnit_ = bannerUnitId; }
+void SdlAdClient::init(const std::string& bannerUnitId) {
+    bannerUnit_ = bannerUnitId;
+}
 
-void SdlAdClient::setChildDirected(bool childDirected) { childDirected_ = childDirected; }
+void SdlAdClient::setChildDirected(bool childDirected) {
+    childDirected_ = childDirected;
+}
 
 // The second argument means nothing to test ads.
 void SdlAdClient::loadInterstitial(const std::string& unitId, bool) {
@@ -173,7 +184,9 @@ void SdlAdClient::loadInterstitial(const std::string& unitId, bool) {
     loadStartMs_ = nowMs_;
 }
 
-void SdlAdClient::showBanner(BannerKind, HAlign h, VAlign v) { banner_ = Banner{h, v}; }
+void SdlAdClient::showBanner(BannerKind, HAlign h, VAlign v) {
+    banner_ = Banner{h, v};
+}
 
 void SdlAdClient::addScreenDismissedListener(std::function<void(const AdScreenEvent&)> fn) {
     listeners_.push_back(std::move(fn));

@@ -34,7 +34,8 @@ TEST(FakeAdClient, RecordsEveryCallInOrderWithItsArguments) {
 TEST(FakeAdClient, InterstitialWaitsUntilLoadedAndShownThenDismissalIsHeard) {
     FakeAdClient ads;
     std::vector<bool> heard;
-    ads.addScreenDismissedListener([&](const rt::AdScreenEvent& e) { heard.push_back(e.interstitial); });
+    ads.addScreenDismissedListener(
+        [&](const rt::AdScreenEvent& e) { heard.push_back(e.interstitial); });
 
     ads.showPendingInterstitial();  // nothing requested
     EXPECT_FALSE(ads.isShowing());

@@ -3,24 +3,34 @@
 namespace testing_support {
 namespace {
 
-const char* boolName(bool b) { return b ? "true" : "false"; }
+const char* boolName(bool b) {
+    return b ? "true" : "false";
+}
 
-const char* name(rt::BannerKind) { return "Smart"; }
+const char* name(rt::BannerKind) {
+    return "Smart";
+}
 
 const char* name(rt::HAlign h) {
     switch (h) {
-        case rt::HAlign::Left: return "Left";
-        case rt::HAlign::Center: return "Center";
-        case rt::HAlign::Right: return "Right";
+        case rt::HAlign::Left:
+            return "Left";
+        case rt::HAlign::Center:
+            return "Center";
+        case rt::HAlign::Right:
+            return "Right";
     }
     return "?";
 }
 
 const char* name(rt::VAlign v) {
     switch (v) {
-        case rt::VAlign::Top: return "Top";
-        case rt::VAlign::Middle: return "Middle";
-        case rt::VAlign::Bottom: return "Bottom";
+        case rt::VAlign::Top:
+            return "Top";
+        case rt::VAlign::Middle:
+            return "Middle";
+        case rt::VAlign::Bottom:
+            return "Bottom";
     }
     return "?";
 }
@@ -84,7 +94,9 @@ bool FakeAdClient::dismissShown() {
     return true;
 }
 
-void FakeAdClient::dismissOther() { raise(rt::AdScreenEvent{.interstitial = false}); }
+void FakeAdClient::dismissOther() {
+    raise(rt::AdScreenEvent{.interstitial = false});
+}
 
 // Listeners are copied so that one added or removed meanwhile cannot disturb delivery.
 void FakeAdClient::raise(rt::AdScreenEvent e) {

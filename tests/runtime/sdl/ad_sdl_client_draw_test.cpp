@@ -90,13 +90,15 @@ TEST_F(SdlAdClientDraw, BannerCoversTheTopCentreWithTextAndLeavesTheStageBelow) 
     ads.showBanner(rt::BannerKind::Smart, rt::HAlign::Center, rt::VAlign::Top);
     ads.draw(canvas.renderer(), kW, kH);
 
-    const SDL_Rect banner = rt::SdlAdClient::bannerRect(kW, kH, rt::HAlign::Center, rt::VAlign::Top);
+    const SDL_Rect banner =
+        rt::SdlAdClient::bannerRect(kW, kH, rt::HAlign::Center, rt::VAlign::Top);
     EXPECT_FALSE(canvas.isBackground(kW / 2, banner.h / 2));
     EXPECT_EQ(canvas.countNonBackground(banner), banner.w * banner.h);
     EXPECT_GT(canvas.countDark(banner), 200);  // the label's ink
     EXPECT_EQ(canvas.countNonBackground({0, banner.h, kW, kH - banner.h}), 0);
     EXPECT_EQ(canvas.countNonBackground({0, 0, banner.x, banner.h}), 0);
-    EXPECT_EQ(canvas.countNonBackground({banner.x + banner.w, 0, kW - banner.x - banner.w, banner.h}), 0);
+    EXPECT_EQ(
+        canvas.countNonBackground({banner.x + banner.w, 0, kW - banner.x - banner.w, banner.h}), 0);
 }
 
 TEST_F(SdlAdClientDraw, InterstitialCoversTheWindowAndShowsItsCloseControl) {
@@ -161,7 +163,8 @@ TEST_F(SdlAdClientDraw, AMissingFontDrawsWithoutTextAndSaysSoOnce) {
     const auto first = err.find("without text");
     ASSERT_NE(first, std::string::npos) << err;
     EXPECT_EQ(err.find("without text", first + 1), std::string::npos) << err;
-    const SDL_Rect banner = rt::SdlAdClient::bannerRect(kW, kH, rt::HAlign::Center, rt::VAlign::Top);
+    const SDL_Rect banner =
+        rt::SdlAdClient::bannerRect(kW, kH, rt::HAlign::Center, rt::VAlign::Top);
     EXPECT_EQ(canvas.countNonBackground(banner), banner.w * banner.h);
     EXPECT_EQ(canvas.countDark(banner), 0);
 }

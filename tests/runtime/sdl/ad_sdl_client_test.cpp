@@ -39,7 +39,8 @@ SDL_Event key(Uint32 type, SDL_Keycode sym) {
 class SdlAdClientTest : public testing::Test {
 protected:
     SdlAdClientTest() {
-        ads.addScreenDismissedListener([this](const rt::AdScreenEvent& e) { heard.push_back(e.interstitial); });
+        ads.addScreenDismissedListener(
+            [this](const rt::AdScreenEvent& e) { heard.push_back(e.interstitial); });
         ads.draw(nullptr, kW, kH);  // the window size for hit tests
     }
 
@@ -67,7 +68,9 @@ protected:
     std::vector<bool> heard;
 };
 
-TEST_F(SdlAdClientTest, ReportsSupport) { EXPECT_TRUE(ads.isSupported()); }
+TEST_F(SdlAdClientTest, ReportsSupport) {
+    EXPECT_TRUE(ads.isSupported());
+}
 
 TEST_F(SdlAdClientTest, LoadBecomesReadyOnlyAfterItsTimeAndWaitsUnseen) {
     ads.update(1000);
@@ -144,7 +147,8 @@ TEST_F(SdlAdClientTest, WhileUpPointerInputIsConsumedAndOnlyTheCloseControlClose
 
 TEST_F(SdlAdClientTest, CloseRaisesOneInterstitialDismissalThroughTheQueue) {
     std::vector<bool> second;
-    ads.addScreenDismissedListener([&](const rt::AdScreenEvent& e) { second.push_back(e.interstitial); });
+    ads.addScreenDismissedListener(
+        [&](const rt::AdScreenEvent& e) { second.push_back(e.interstitial); });
     loadReady();
     ads.showPendingInterstitial();
     const SDL_Point x = closeCentre();
@@ -216,8 +220,8 @@ TEST(SdlAdClientLayout, SmartBannerSizeFollowsTheWindow) {
                           Case{1920, 1080, {596, 0, 728, 90}}, Case{700, 720, {0, 0, 700, 50}}}) {
         const SDL_Rect r =
             rt::SdlAdClient::bannerRect(c.w, c.h, rt::HAlign::Center, rt::VAlign::Top);
-        EXPECT_TRUE(SDL_RectEquals(&r, &c.top)) << c.w << "x" << c.h << " gave " << r.x << ","
-                                                 << r.y << " " << r.w << "x" << r.h;
+        EXPECT_TRUE(SDL_RectEquals(&r, &c.top))
+            << c.w << "x" << c.h << " gave " << r.x << "," << r.y << " " << r.w << "x" << r.h;
     }
     const SDL_Rect br =
         rt::SdlAdClient::bannerRect(1152, 648, rt::HAlign::Right, rt::VAlign::Bottom);
