@@ -7,7 +7,7 @@
 namespace {
 
 using testing::ElementsAre;
-using testing_support::FakeAdClient;
+using support::FakeAdClient;
 
 constexpr const char* kBanner = "ca-app-pub-1/11";
 constexpr const char* kUnit = "ca-app-pub-1/22";

@@ -1,6 +1,6 @@
 #include "support/fake_ad_client.h"
 
-namespace testing_support {
+namespace support {
 namespace {
 
 const char* boolName(bool b) {
@@ -110,4 +110,4 @@ void FakeAdClient::raise(rt::AdScreenEvent e) {
     }
 }
 
-}  // namespace testing_support
+}  // namespace support

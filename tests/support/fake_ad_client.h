@@ -6,7 +6,7 @@
 #include "runtime/ad_client.h"
 #include "runtime/event_queue.h"
 
-namespace testing_support {
+namespace support {
 
 // An ad client for tests. Every call is recorded in order, as a line such as
 // "init ca-app-pub-...", "setChildDirected true", "loadInterstitial <unit> false",
@@ -67,4 +67,4 @@ private:
     bool bannerShown_ = false;
 };
 
-}  // namespace testing_support
+}  // namespace support
