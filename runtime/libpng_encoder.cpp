@@ -113,7 +113,10 @@ public:
             throw std::runtime_error("Cannot start a PNG encoding: libpng is out of memory");
         }
         png_set_write_fn(png_, &out_, onPngWrite, onPngFlush);
-        if (!writeHeader(png_, info_, bitmap_, settings)) fail();
+        if (!writeHeader(png_, info_, bitmap_, settings)) {
+            fail("Cannot start the PNG encoding of a " + std::to_string(bitmap_.width) + " x " +
+                 std::to_string(bitmap_.height) + " bitmap");
+        }
     }
 
     ~Job() override { destroyPng(); }
@@ -139,7 +142,9 @@ public:
     bool encodeSlice(const Now& now) {
         const auto started = now();
         const auto budget = std::chrono::nanoseconds(1'000'000'000LL / fps_);
-        if (!writeRows(png_, bitmap_, nextRow_, encoded_, started + budget, now)) fail();
+        if (!writeRows(png_, bitmap_, nextRow_, encoded_, started + budget, now)) {
+            fail("PNG encoding failed at row " + std::to_string(nextRow_));
+        }
         if (encoded_) {
             destroyPng();
             bitmap_ = Bitmap{};  // the capture is no longer needed
@@ -155,10 +160,10 @@ public:
     }
 
 private:
-    [[noreturn]] void fail() {
-        const std::string message = error_.message;
+    [[noreturn]] void fail(const std::string& what) {
+        const std::string message = what + ": " + error_.message;
         destroyPng();
-        throw std::runtime_error("PNG encoding failed: " + message);
+        throw std::runtime_error(message);
     }
 
     void destroyPng() {
