@@ -102,9 +102,11 @@ void App::startOrThrow() {
 
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     video_ = std::make_unique<rt::SdlSubsystems>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // No high-DPI backbuffer: window points and output pixels stay one space,
+    // which the pointer mapping and the overlays' hit tests rely on.
     window_.reset(SDL_CreateWindow("Brivanel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.windowWidth, options_.windowHeight,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   SDL_WINDOW_RESIZABLE));
     if (!window_) throw rt::SdlError(rt::sdlFailure("the window could not be opened"));
     renderer_ = rt::createSdlRenderer(window_.get(), options_.softwareRenderer);
     target_ = rt::createSdlTarget(renderer_.get(), stageW, stageH);
@@ -129,6 +131,7 @@ bool App::step() {
     if (options_.deterministic) {
         while (!quit_ && SDL_PollEvent(&event)) handleEvent(event);
         if (quit_) return false;
+        for (auto& update : services_->updates) update(framesRun_ * rt::Stage::kFrameMs);
         runFrame();
         render();
         present();
@@ -142,7 +145,9 @@ bool App::step() {
         while (!quit_ && SDL_PollEvent(&event)) handleEvent(event);
     }
     if (quit_) return false;
-    const int frames = pacer_.framesDue(nowMs());
+    const double now = nowMs();
+    for (auto& update : services_->updates) update(now);
+    const int frames = pacer_.framesDue(now);
     for (int i = 0; i < frames; ++i) runFrame();
     if (frames > 0 || dirty_) {
         render();

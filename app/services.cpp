@@ -1,7 +1,13 @@
 #include "app/services.h"
 
 #include "app/stand_ins.h"
+#include "refreshgallery/desktop_gallery_extension.h"
+#include "runtime/glib_file_storage.h"
+#include "runtime/libpng_encoder.h"
+#include "runtime/native_extension.h"
+#include "runtime/sdl/sdl_ad_client.h"
 #include "runtime/sdl/sdl_stage_capture.h"
+#include "runtime/sdl/sdl_uri_opener.h"
 #include "runtime/stderr_debug_log.h"
 #include "runtime/system_clock.h"
 
@@ -10,9 +16,13 @@ namespace app {
 AppServices::AppServices() = default;
 
 AppServices::~AppServices() {
-    // Overlays and takers may point into the backends: drop them first.
+    // The hooks may point into the backends: drop them first.
     overlays.clear();
     eventTakers.clear();
+    updates.clear();
+    if (extensions && rt::ExtensionHost::current() == extensions.get()) {
+        rt::ExtensionHost::install(nullptr);
+    }
 }
 
 game::GameServices AppServices::forGame(rt::Stage& stage) const {
@@ -41,26 +51,28 @@ std::unique_ptr<AppServices> buildServices(const ServiceContext& context) {
     // STAND-IN: SDL_mixer audio backend (sounds under context.assetDir + "/sounds").
     s->audio = std::make_unique<StandInAudio>();
 
-    // STAND-IN: desktop ad client. When it lands, also add here:
-    //   s->overlays.push_back([ads](SDL_Renderer* r, int w, int h) { ads->draw(r, w, h); });
-    //   s->eventTakers.push_back([ads](const SDL_Event& e) { return ads->handleEvent(e); });
-    s->ads = std::make_unique<StandInAdClient>();
+    // The desktop ad client serves its own test ads over the window.
+    auto ads = std::make_unique<rt::SdlAdClient>(context.stage->queue());
+    s->eventTakers.push_back([a = ads.get()](const SDL_Event& e) { return a->handleEvent(e); });
+    s->updates.push_back([a = ads.get()](double nowMs) { a->update(nowMs); });
+    s->overlays.push_back([a = ads.get()](SDL_Renderer* r, int w, int h) { a->draw(r, w, h); });
+    s->ads = std::move(ads);
 
     // STAND-IN: SDL app lifecycle (focus, keys, exit); it will want an event taker too.
     s->app = std::make_unique<StandInAppLifecycle>();
 
-    // STAND-IN: file storage (documents folder through GLib).
-    s->files = std::make_unique<StandInFileStorage>();
+    s->files = std::make_unique<rt::GlibFileStorage>();
 
-    // STAND-IN: PNG encoder; its work step goes on the stage:
-    //   context.stage->setWorkStep([enc] { enc->work(); });
-    s->encoder = std::make_unique<StandInPngEncoder>();
+    auto encoder = std::make_unique<rt::LibpngEncoder>(context.stage->queue());
+    context.stage->setWorkStep([enc = encoder.get()] { enc->work(); });
+    s->encoder = std::move(encoder);
 
-    // STAND-IN: URI opener (SDL_OpenURL).
-    s->uri = std::make_unique<StandInUriOpener>();
+    s->uri = std::make_unique<rt::SdlUriOpener>();
 
-    // SEAM: native extensions (the gallery refresh's desktop side): make the
-    // host, keep it in s->keepAlive and rt::ExtensionHost::install() it.
+    // The gallery refresh's desktop side.
+    s->extensions = std::make_unique<rt::RegistryExtensionHost>();
+    refreshgallery::registerDesktopGalleryExtension(*s->extensions);
+    rt::ExtensionHost::install(s->extensions.get());
 
     return s;
 }

@@ -9,6 +9,7 @@
 #include "game/game_services.h"
 
 namespace rt {
+class RegistryExtensionHost;
 class SdlStageRenderer;
 }
 
@@ -36,8 +37,8 @@ struct AppServices {
     std::unique_ptr<rt::StageCapture> capture;
     std::unique_ptr<rt::UriOpener> uri;
     std::unique_ptr<rt::WallClock> clock;
-    // Anything else a backend needs kept alive for the run (an extension host).
-    std::vector<std::shared_ptr<void>> keepAlive;
+    // Installed as rt::ExtensionHost::current() for the life of these services.
+    std::unique_ptr<rt::RegistryExtensionHost> extensions;
 
     // SDL events are offered to these first, in order; one returning true has
     // taken the event and the stage never sees it (an interstitial on screen).
@@ -45,6 +46,9 @@ struct AppServices {
     // Drawn over the letterboxed stage each displayed frame, in window output
     // pixels (width, height): the banner, the interstitial.
     std::vector<std::function<void(SDL_Renderer*, int, int)>> overlays;
+    // Called once per loop iteration before the stage's frames, with a
+    // monotonic time in ms (the frame clock in deterministic runs).
+    std::vector<std::function<void(double)>> updates;
 
     AppServices();
     ~AppServices();

@@ -7,9 +7,6 @@
 #include "runtime/ad_client.h"
 #include "runtime/app_lifecycle.h"
 #include "runtime/audio.h"
-#include "runtime/file_storage.h"
-#include "runtime/png_encoder.h"
-#include "runtime/uri_opener.h"
 
 namespace app {
 
@@ -49,30 +46,6 @@ public:
     void addKeyDownListener(std::weak_ptr<void>, std::function<void(rt::KeyCode)>) override {}
     void exit() override {}
     void keepAwake() override {}
-};
-
-// Refuses every write with a message saying why.
-class StandInFileStorage : public rt::FileStorage {
-public:
-    std::string documentsDirectory() override { return "/nonexistent"; }
-    std::string resolveInDocuments(const std::string& relative) override {
-        return documentsDirectory() + "/" + relative;
-    }
-    void writeFile(const std::string& path, const std::vector<std::uint8_t>&) override {
-        throw rt::StorageError("no file storage in this build; " + path + " not written");
-    }
-};
-
-// Refuses every encoding with a message saying why.
-class StandInPngEncoder : public rt::PngEncoder {
-public:
-    std::shared_ptr<rt::PngEncodeJob> start(rt::Bitmap) override;
-    void work() override {}
-};
-
-class StandInUriOpener : public rt::UriOpener {
-public:
-    void open(const std::string&, const std::string&) override {}
 };
 
 }  // namespace app

@@ -19,8 +19,9 @@ bool sdlVideoIsHeadless() {
 
 SdlRendererPtr createSdlRenderer(SDL_Window* window, bool forceSoftware) {
     if (!forceSoftware && !sdlVideoIsHeadless()) {
-        for (Uint32 flags : {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
-                             Uint32{SDL_RENDERER_ACCELERATED}}) {
+        const Uint32 tries[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                                SDL_RENDERER_ACCELERATED};
+        for (Uint32 flags : tries) {
             SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
             if (r) return SdlRendererPtr(r);
         }

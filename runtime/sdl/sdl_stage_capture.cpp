@@ -17,15 +17,24 @@ Bitmap readSdlTarget(SDL_Renderer* renderer, int width, int height) {
     return bitmap;
 }
 
-Bitmap SdlStageCapture::capture() {
-    SDL_Renderer* r = renderer_.renderer();
-    SdlTexturePtr target = createSdlTarget(r, stage_.width(), stage_.height());
+Bitmap captureSdlTree(SdlStageRenderer& renderer, const DisplayObject* root, int width,
+                      int height) {
+    SDL_Renderer* r = renderer.renderer();
+    SdlTexturePtr target = createSdlTarget(r, width, height);
     SdlTargetScope scope(r, target.get());
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
     SDL_RenderClear(r);
-    if (const Clip* root = stage_.root()) renderer_.draw(*root);
-    return readSdlTarget(r, stage_.width(), stage_.height());
+    if (root) renderer.draw(*root);
+    Bitmap bitmap = readSdlTarget(r, width, height);
+    // Blending over an opaque target is opaque, but SDL's software blitter
+    // rounds the destination alpha down by a step or two: restore it exactly.
+    for (std::size_t i = 3; i < bitmap.pixels.size(); i += 4) bitmap.pixels[i] = 255;
+    return bitmap;
+}
+
+Bitmap SdlStageCapture::capture() {
+    return captureSdlTree(renderer_, stage_.root(), stage_.width(), stage_.height());
 }
 
 }  // namespace rt
