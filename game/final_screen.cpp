@@ -16,13 +16,6 @@ namespace {
 constexpr int kEncoderFps = 48;
 }  // namespace
 
-struct GameRoot::SaveRequest {
-    std::shared_ptr<rt::PngEncodeJob> job;
-    std::string file;
-    // Weak: once its screen is gone, showing the button again has no one to show to.
-    rt::WeakRef<rt::DisplayObject> button;
-};
-
 std::string GameRoot::photoPath(std::uint64_t epochMs) {
     const auto n = static_cast<std::uint32_t>(epochMs);  // modulo 2^32
     return "Pictures/Brivanel/Image_" + std::to_string(n) + ".png";

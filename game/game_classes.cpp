@@ -31,7 +31,11 @@ constexpr LookLayer kOutfitLayers[] = {{"lantic", 12}, {"bluza", 11}, {"fusta", 
 
 void checkGameAssets(const rt::Library& library) {
     const std::string& root = library.rootSymbol();
-    library.requireFrames(root, 0, "", 6);
+    if (library.get(root).frames < 6) {
+        throw rt::AssetError(library.file() + ": symbol \"" + root + "\": has " +
+                             std::to_string(library.get(root).frames) +
+                             " frames, the game needs one per screen (6)");
+    }
     struct Piece {
         int frame;
         const char* path;

@@ -11,6 +11,7 @@
 
 namespace rt {
 struct AdScreenEvent;
+class PngEncodeJob;
 struct Bitmap;
 class Library;
 }  // namespace rt
@@ -134,7 +135,12 @@ private:
     };
     std::vector<SaveButton> saveButtons_;
     // A photo on its way from the encoder to its file; it outlives its screen.
-    struct SaveRequest;
+    struct SaveRequest {
+        std::shared_ptr<rt::PngEncodeJob> job;
+        std::string file;
+        // Weak: once its screen is gone, showing the button again has no one to show to.
+        rt::WeakRef<rt::DisplayObject> button;
+    };
     std::vector<std::unique_ptr<SaveRequest>> saveRequests_;
     void finishSave(SaveRequest* request);
 };

@@ -10,7 +10,7 @@
 #include "runtime/debug_log.h"
 #include "runtime/stage_capture.h"
 
-namespace testing_support {
+namespace support {
 
 class FakeDebugLog : public rt::DebugLog {
 public:
@@ -36,4 +36,4 @@ public:
     bool fail = false;
 };
 
-}  // namespace testing_support
+}  // namespace support
