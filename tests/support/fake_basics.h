@@ -1,6 +1,7 @@
 #pragma once
 // Small fakes of the platform services that need no more than a few lines.
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,11 +30,13 @@ class FakeStageCapture : public rt::StageCapture {
 public:
     rt::Bitmap capture() override {
         ++captures;
+        if (onCapture) onCapture();
         if (fail) throw std::runtime_error("capture failed");
         return rt::Bitmap(1152, 648);
     }
     int captures = 0;
     bool fail = false;
+    std::function<void()> onCapture;  // sees the stage as it is captured
 };
 
 }  // namespace support
