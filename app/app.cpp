@@ -25,6 +25,19 @@ const char* env(const char* name) {
     return value && *value ? value : nullptr;
 }
 
+// A failure is reported and otherwise ignored: screenshots are a developer aid.
+void savePng(const rt::Bitmap& shot, const std::string& path, const char* what) {
+    rt::SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(shot.pixels.data()), shot.width, shot.height, 32,
+        shot.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        std::fprintf(stderr, "brivanel: %s could not be saved to %s: %s\n", what, path.c_str(),
+                     SDL_GetError());
+        return;
+    }
+    std::fprintf(stderr, "brivanel: %s saved to %s\n", what, path.c_str());
+}
+
 double nowMs() {
     return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
            static_cast<double>(SDL_GetPerformanceFrequency());
@@ -40,7 +53,15 @@ AppOptions AppOptions::fromEnvironment() {
         o.deterministic = true;
         o.frames = std::atoll(frames);
     }
+    if (const char* size = env("BRIVANEL_WINDOW_SIZE")) {
+        int w = 0, h = 0;
+        if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+            o.windowWidth = w;
+            o.windowHeight = h;
+        }
+    }
     if (const char* shot = env("BRIVANEL_SCREENSHOT")) o.screenshotPath = shot;
+    if (const char* shot = env("BRIVANEL_WINDOW_SCREENSHOT")) o.windowScreenshotPath = shot;
     if (const char* n = env("BRIVANEL_SCREENSHOT_FRAME")) o.screenshotFrame = std::atoll(n);
     return o;
 }
@@ -133,6 +154,7 @@ bool App::step() {
         if (quit_) return false;
         for (auto& update : services_->updates) update(framesRun_ * rt::Stage::kFrameMs);
         runFrame();
+        if (quit_) return false;
         render();
         present();
         return options_.frames <= 0 || framesRun_ < options_.frames;
@@ -148,7 +170,8 @@ bool App::step() {
     const double now = nowMs();
     for (auto& update : services_->updates) update(now);
     const int frames = pacer_.framesDue(now);
-    for (int i = 0; i < frames; ++i) runFrame();
+    for (int i = 0; i < frames && !quit_; ++i) runFrame();
+    if (quit_) return false;
     if (frames > 0 || dirty_) {
         render();
         present();
@@ -175,9 +198,15 @@ void App::handleEvent(const SDL_Event& event) {
                 break;
         }
     }
+    bool taken = false;
     for (auto& take : services_->eventTakers) {
-        if (take(event)) return;
+        if ((taken = take(event))) break;
     }
+    if (services_->quitRequested()) {
+        quit_ = true;
+        return;
+    }
+    if (taken) return;
     pointer_->handle(event, windowLetterbox(), pointerTime(event.common.timestamp));
 }
 
@@ -188,8 +217,11 @@ double App::pointerTime(Uint32 sdlTimestamp) const {
 }
 
 void App::runFrame() {
+    if (quit_) return;
     stage_->frame();
     ++framesRun_;
+    // The game may ask to exit from inside a frame (an event it was handed).
+    if (services_->quitRequested()) quit_ = true;
 }
 
 void App::drawStage() {
@@ -203,8 +235,13 @@ void App::drawStage() {
 
 void App::render() {
     drawStage();
-    saveScreenshotIfDue();
     SDL_Renderer* r = renderer_.get();
+    const bool shot = screenshotDue();
+    if (shot && !options_.screenshotPath.empty()) {
+        rt::SdlTargetScope scope(r, target_.get());
+        savePng(rt::readSdlTarget(r, stage_->width(), stage_->height()), options_.screenshotPath,
+                "stage");
+    }
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     int outW = 0, outH = 0;
@@ -216,29 +253,18 @@ void App::render() {
         SDL_RenderCopyF(r, target_.get(), nullptr, &dst);
     }
     for (auto& overlay : services_->overlays) overlay(r, outW, outH);
+    if (shot && !options_.windowScreenshotPath.empty()) {
+        savePng(rt::readSdlTarget(r, outW, outH), options_.windowScreenshotPath, "window");
+    }
+    screenshotTaken_ = screenshotTaken_ || shot;
     dirty_ = false;
 }
 
 void App::present() { SDL_RenderPresent(renderer_.get()); }
 
-void App::saveScreenshotIfDue() {
-    if (options_.screenshotPath.empty() || screenshotTaken_ ||
-        framesRun_ < options_.screenshotFrame) {
-        return;
-    }
-    screenshotTaken_ = true;
-    try {
-        rt::SdlTargetScope scope(renderer_.get(), target_.get());
-        rt::Bitmap shot = rt::readSdlTarget(renderer_.get(), stage_->width(), stage_->height());
-        rt::SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-            shot.pixels.data(), shot.width, shot.height, 32, shot.width * 4, SDL_PIXELFORMAT_RGBA32));
-        if (!surface || IMG_SavePNG(surface.get(), options_.screenshotPath.c_str()) != 0) {
-            throw rt::SdlError(rt::sdlFailure("screenshot " + options_.screenshotPath));
-        }
-        std::fprintf(stderr, "brivanel: stage saved to %s\n", options_.screenshotPath.c_str());
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "brivanel: %s\n", e.what());
-    }
+bool App::screenshotDue() const {
+    return !screenshotTaken_ && framesRun_ >= options_.screenshotFrame &&
+           !(options_.screenshotPath.empty() && options_.windowScreenshotPath.empty());
 }
 
 Letterbox App::windowLetterbox() const {

@@ -36,13 +36,15 @@ struct AppOptions {
     // BRIVANEL_ASSET_DIR.
     std::string assetDir;
     bool softwareRenderer = false;
-    // Non-empty: the stage (without window scaling or overlays) is saved as a
-    // PNG there once it has been drawn on frame screenshotFrame.
+    // Non-empty: saved as PNG once frame screenshotFrame has been drawn: the
+    // stage alone (no window scaling, no overlays), and the whole window.
     std::string screenshotPath;
+    std::string windowScreenshotPath;
     long long screenshotFrame = 1;
 
     // Defaults, then the environment: BRIVANEL_ASSETS, BRIVANEL_SOFTWARE_RENDERER=1,
-    // BRIVANEL_FRAMES=n (deterministic, n frames), BRIVANEL_SCREENSHOT=path,
+    // BRIVANEL_FRAMES=n (deterministic, n frames), BRIVANEL_WINDOW_SIZE=WxH,
+    // BRIVANEL_SCREENSHOT=path, BRIVANEL_WINDOW_SCREENSHOT=path,
     // BRIVANEL_SCREENSHOT_FRAME=n.
     static AppOptions fromEnvironment();
 };
@@ -90,7 +92,7 @@ public:
 private:
     void startOrThrow();
     void handleEvent(const SDL_Event& event);
-    void saveScreenshotIfDue();
+    bool screenshotDue() const;
     double pointerTime(Uint32 sdlTimestamp) const;
 
     AppOptions options_;

@@ -1,11 +1,12 @@
 #include "app/services.h"
 
-#include "app/stand_ins.h"
 #include "refreshgallery/desktop_gallery_extension.h"
 #include "runtime/glib_file_storage.h"
 #include "runtime/libpng_encoder.h"
 #include "runtime/native_extension.h"
 #include "runtime/sdl/sdl_ad_client.h"
+#include "runtime/sdl/make_audio.h"
+#include "runtime/sdl/sdl_app_lifecycle.h"
 #include "runtime/sdl/sdl_stage_capture.h"
 #include "runtime/sdl/sdl_uri_opener.h"
 #include "runtime/stderr_debug_log.h"
@@ -20,9 +21,17 @@ AppServices::~AppServices() {
     overlays.clear();
     eventTakers.clear();
     updates.clear();
+    quitRequests.clear();
     if (extensions && rt::ExtensionHost::current() == extensions.get()) {
         rt::ExtensionHost::install(nullptr);
     }
+}
+
+bool AppServices::quitRequested() const {
+    for (const auto& asked : quitRequests) {
+        if (asked()) return true;
+    }
+    return false;
 }
 
 game::GameServices AppServices::forGame(rt::Stage& stage) const {
@@ -40,7 +49,7 @@ game::GameServices AppServices::forGame(rt::Stage& stage) const {
     return s;
 }
 
-// One block per backend. Replace a STAND-IN by the real backend when it lands.
+// One block per backend, in the order their event hooks are offered events.
 std::unique_ptr<AppServices> buildServices(const ServiceContext& context) {
     auto s = std::make_unique<AppServices>();
 
@@ -48,8 +57,8 @@ std::unique_ptr<AppServices> buildServices(const ServiceContext& context) {
     s->clock = std::make_unique<rt::SystemClock>();
     s->capture = std::make_unique<rt::SdlStageCapture>(*context.stageRenderer, *context.stage);
 
-    // STAND-IN: SDL_mixer audio backend (sounds under context.assetDir + "/sounds").
-    s->audio = std::make_unique<StandInAudio>();
+    s->audio = rt::makeAudio(context.assetDir + "/sounds", context.stage->queue(),
+                             context.stage->timers(), s->debug.get());
 
     // The desktop ad client serves its own test ads over the window.
     auto ads = std::make_unique<rt::SdlAdClient>(context.stage->queue());
@@ -58,8 +67,14 @@ std::unique_ptr<AppServices> buildServices(const ServiceContext& context) {
     s->overlays.push_back([a = ads.get()](SDL_Renderer* r, int w, int h) { a->draw(r, w, h); });
     s->ads = std::move(ads);
 
-    // STAND-IN: SDL app lifecycle (focus, keys, exit); it will want an event taker too.
-    s->app = std::make_unique<StandInAppLifecycle>();
+    // Sees every event the ads leave (it takes none), and can end the run.
+    auto lifecycle = std::make_unique<rt::SdlAppLifecycle>();
+    s->eventTakers.push_back([l = lifecycle.get()](const SDL_Event& e) {
+        l->handleEvent(e);
+        return false;
+    });
+    s->quitRequests.push_back([l = lifecycle.get()] { return l->quitRequested(); });
+    s->app = std::move(lifecycle);
 
     s->files = std::make_unique<rt::GlibFileStorage>();
 

@@ -49,6 +49,10 @@ struct AppServices {
     // Called once per loop iteration before the stage's frames, with a
     // monotonic time in ms (the frame clock in deterministic runs).
     std::vector<std::function<void(double)>> updates;
+    // The run ends once any of these is true; asked after every SDL event.
+    std::vector<std::function<bool()>> quitRequests;
+
+    bool quitRequested() const;
 
     AppServices();
     ~AppServices();
