@@ -65,15 +65,21 @@ bool writeHeader(png_structp png, png_infop info, const Bitmap& bitmap,
     return true;
 }
 
-// Writes rows from `next` until `now` reaches `deadline`, at least one, and
-// IEND after the last row. `done` tells whether IEND was written.
+// Writes rows from `next`, at least one, while another row as costly as the
+// costliest of this slice would still end before `deadline`; then IEND after
+// the last row. `done` tells whether IEND was written.
 bool writeRows(png_structp png, const Bitmap& bitmap, int& next, bool& done,
+               std::chrono::steady_clock::time_point t,
                std::chrono::steady_clock::time_point deadline, const LibpngEncoder::Now& now) {
     if (setjmp(png_jmpbuf(png))) return false;
+    std::chrono::steady_clock::duration rowCost{};
     do {
         png_write_row(png, bitmap.row(next));
         ++next;
-    } while (next < bitmap.height && now() < deadline);
+        const auto after = now();
+        rowCost = std::max(rowCost, after - t);
+        t = after;
+    } while (next < bitmap.height && t + rowCost < deadline);
     if (next == bitmap.height) {
         png_write_end(png, nullptr);
         done = true;
@@ -141,8 +147,8 @@ public:
     // One slice; true once the whole file is written.
     bool encodeSlice(const Now& now) {
         const auto started = now();
-        const auto budget = std::chrono::nanoseconds(1'000'000'000LL / fps_);
-        if (!writeRows(png_, bitmap_, nextRow_, encoded_, started + budget, now)) {
+        const auto deadline = started + std::chrono::nanoseconds(1'000'000'000LL / fps_);
+        if (!writeRows(png_, bitmap_, nextRow_, encoded_, started, deadline, now)) {
             fail("PNG encoding failed at row " + std::to_string(nextRow_));
         }
         if (encoded_) {

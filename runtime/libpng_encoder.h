@@ -11,17 +11,19 @@ namespace rt {
 // Row filter applied to every row; Adaptive is libpng's per-row heuristic.
 enum class PngRowFilter { None, Sub, Up, Average, Paeth, Adaptive };
 
-// Byte-level choices of the files written; none changes the image. The
-// defaults keep CPU well under libpng's default encode for a file barely
-// larger (bench/png_encode.cpp measures it on stage-like art).
+// Byte-level choices of the files written; none changes the image. On the
+// stage's flat vector art, unfiltered rows at level 6 take about half the CPU
+// of libpng's default encode for a file no larger (bench/png_encode.cpp
+// compares the filters and levels); filtering pays only on photographic art.
 struct PngEncodeSettings {
-    PngRowFilter filter = PngRowFilter::Up;
+    PngRowFilter filter = PngRowFilter::None;
     int compressionLevel = 6;  // zlib 0..9
 };
 
 // PngEncoder over libpng: 8-bit RGBA, no interlace, only IHDR, IDAT and IEND.
-// work() encodes the running job row by row until 1/fps s of wall time has
-// passed in that call (at least one row per call). The completion is posted
+// work() encodes the running job row by row within 1/fps s of wall time
+// (at least one row per call; it stops before a row that, costing as much as
+// the costliest row of that call, would end past the budget). The completion is posted
 // to `events`, so it is raised when that queue is next drained (the next
 // frame's event phase), never during start() or work(); the next waiting job
 // begins on the first work() after that delivery.

@@ -117,10 +117,11 @@ TEST(PngEncoder, eachSliceStopsOnceItsBudgetIsSpentAndAlwaysWritesARow) {
     };
     using std::chrono::milliseconds;
     const Case cases[] = {
-        {"4 ms budget, 1 ms per row", 250, milliseconds(1), 5},
+        // 3 rows: a 4th, as costly as the others, would end past the budget.
+        {"4 ms budget, 1 ms per row", 250, milliseconds(1), 7},
         {"budget smaller than a row", 1'000'000, milliseconds(1), 20},
         {"no time passes", 48, Clock::duration::zero(), 1},
-        {"budget of 1/48 s, 7 ms per row", 48, milliseconds(7), 7},
+        {"budget of 1/48 s, 7 ms per row", 48, milliseconds(7), 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
