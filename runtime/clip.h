@@ -29,7 +29,8 @@ class Library;
 //   The timeline still sets the properties that it animates (those whose
 //   authored values differ between the frames shown).
 // - A child placed with `keep` is set aside when its span ends, and the same
-//   object comes back, unchanged, where it is placed again.
+//   object comes back, unchanged, where it is placed again. The stage does
+//   not advance it while it is set aside.
 // - Removed children are handed to the stage (Stage::retire) and destroyed
 //   when no dispatch runs; destroyed at once when the tree has no stage.
 // - A playing one-frame clip stays on its frame and runs nothing again.
