@@ -47,9 +47,12 @@ def pts(points):
 class Svg:
     """One SVG file: a box (x0, y0, x1, y1) of symbol coordinates at a scale."""
 
-    def __init__(self, box, scale=1.0):
+    def __init__(self, box, scale=1.0, pre=None):
+        """pre: (sx, sy, tx, ty), an affine map applied to the drawing before
+        the crop and scale; the box is given in the mapped coordinates."""
         x0, y0, x1, y1 = box
         self.scale = scale
+        self.pre = pre
         self.X0 = math.floor(x0 * scale)
         self.Y0 = math.floor(y0 * scale)
         self.W = max(1, math.ceil(x1 * scale) - self.X0)
@@ -134,11 +137,15 @@ class Svg:
     # ---- output ----
     def text(self):
         s = self.scale
+        body = "".join(self.body)
+        if self.pre:
+            body = '<g transform="matrix(%s 0 0 %s %s %s)">%s</g>' % (
+                tuple(_num(float(v)) for v in self.pre) + (body,))
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%dpx" height="%dpx" '
                 'viewBox="0 0 %d %d">%s<g transform="translate(%d %d) scale(%s)">%s</g></svg>\n' % (
                     self.W, self.H, self.W, self.H,
                     ("<defs>%s</defs>" % "".join(self.defs)) if self.defs else "",
-                    -self.X0, -self.Y0, _num(float(s)), "".join(self.body)))
+                    -self.X0, -self.Y0, _num(float(s)), body))
 
 
 # ---- geometry helpers ----
