@@ -4,9 +4,11 @@
 //
 //   bench_png_encode [capture.png]
 //
-// The bitmap is the given capture, else the final screen's background art
-// (assets/art/final_bg.svg) drawn over white with flat shapes for the
-// heroine, else procedural flat art. Prints the figures and the goals: CPU
+// Bitmaps: the given capture; the real final screen captured by the program
+// (software renderer, dummy video), its save, replay and rate buttons hidden
+// as the photo hides them, or else the screen's background art drawn over
+// white with a heroine of flat shapes; and procedural flat art. Prints the
+// figures and the goals for each: CPU
 // <= 0.6x and size <= 1.1x the default's, no slice over 1/48 s, the file on
 // disk within 3 displayed frames of the tap.
 #include <SDL.h>
@@ -24,9 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
+#include "app/services.h"
+#include "game/game_root.h"
 #include "runtime/event_queue.h"
 #include "runtime/glib_file_storage.h"
 #include "runtime/libpng_encoder.h"
+#include "runtime/stage_capture.h"
 
 namespace {
 
@@ -124,6 +130,29 @@ bool finalScreenArt(rt::Bitmap& out) {
     }
     SDL_FreeSurface(rgba);
     heroine(out);
+    return true;
+}
+
+// The final screen as the photo sees it, from the real program.
+bool realFinalScreen(rt::Bitmap& out) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    app::AppOptions options;
+    options.deterministic = true;
+    options.softwareRenderer = true;
+    app::App program(options);
+    if (program.start() != 0) return false;
+    rt::DisplayObject* root = program.stage().root();
+    program.stage().root()->gotoAndStop(game::GameRoot::kFinal);
+    for (int i = 0; i < 30; ++i) {
+        program.runFrame();
+        program.render();
+        program.present();
+    }
+    for (const char* hidden : {"saveBut", "replayBut", "rateBtn"}) {
+        if (rt::DisplayObject* piece = root->child(hidden)) piece->visible = false;
+    }
+    out = program.services().capture->capture();
     return true;
 }
 
@@ -291,7 +320,11 @@ int main(int argc, char** argv) {
         }
         report(argv[1], bitmap, folder);
     }
-    if (finalScreenArt(bitmap)) report("final screen art (final_bg.svg + flat heroine)", bitmap, folder);
+    if (realFinalScreen(bitmap)) {
+        report("final screen captured by the program", bitmap, folder);
+    } else if (finalScreenArt(bitmap)) {
+        report("final screen art (final_bg.svg + flat heroine)", bitmap, folder);
+    }
     report("procedural flat art", proceduralStage(), folder);
 
     std::filesystem::remove_all(folder);
