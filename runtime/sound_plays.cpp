@@ -20,7 +20,9 @@ const SoundPlays::Play* SoundPlays::find(SoundChannel channel) const {
     return const_cast<SoundPlays*>(this)->find(channel);
 }
 
-bool SoundPlays::live(SoundChannel channel) const { return find(channel) != nullptr; }
+bool SoundPlays::live(SoundChannel channel) const {
+    return find(channel) != nullptr;
+}
 
 bool SoundPlays::forget(SoundChannel channel) {
     if (!find(channel)) return false;

@@ -4,7 +4,9 @@
 
 namespace rt {
 
-std::string SdlAppLifecycle::cpuArchitecture() { return buildCpuArchitecture(); }
+std::string SdlAppLifecycle::cpuArchitecture() {
+    return buildCpuArchitecture();
+}
 
 void SdlAppLifecycle::addActivateListener(std::weak_ptr<void> owner, std::function<void()> fn) {
     activate_.add(std::move(owner), std::move(fn));
@@ -19,7 +21,9 @@ void SdlAppLifecycle::addKeyDownListener(std::weak_ptr<void> owner,
     keyDown_.add(std::move(owner), std::move(fn));
 }
 
-void SdlAppLifecycle::keepAwake() { SDL_DisableScreenSaver(); }
+void SdlAppLifecycle::keepAwake() {
+    SDL_DisableScreenSaver();
+}
 
 void SdlAppLifecycle::setActive(bool active) {
     if (active == active_) return;

@@ -48,7 +48,9 @@ double SdlAudio::lengthMs(Sound sound) const {
     return device_.lengthMs(*chunks_[sound.id]);
 }
 
-int SdlAudio::mixerChannels() const { return Mix_AllocateChannels(-1); }
+int SdlAudio::mixerChannels() const {
+    return Mix_AllocateChannels(-1);
+}
 
 int SdlAudio::freeMixerChannel() {
     const int count = Mix_AllocateChannels(-1);

@@ -17,7 +17,8 @@ public:
     std::string cpuArchitecture() override { return architecture_; }
     void addActivateListener(std::weak_ptr<void> owner, std::function<void()> fn) override;
     void addDeactivateListener(std::weak_ptr<void> owner, std::function<void()> fn) override;
-    void addKeyDownListener(std::weak_ptr<void> owner, std::function<void(rt::KeyCode)> fn) override;
+    void addKeyDownListener(std::weak_ptr<void> owner,
+                            std::function<void(rt::KeyCode)> fn) override;
     void exit() override { ++exitCalls_; }
     void keepAwake() override { ++keepAwakeCalls_; }
 

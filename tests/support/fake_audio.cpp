@@ -5,8 +5,8 @@
 namespace support {
 
 const std::vector<std::string>& FakeAudio::assetNames() {
-    static const std::vector<std::string> names = {"bg",      "photoS",  "btnS",   "moneyS",
-                                                   "apareS",  "prosopS", "shower", "dryer"};
+    static const std::vector<std::string> names = {"bg",     "photoS",  "btnS",   "moneyS",
+                                                   "apareS", "prosopS", "shower", "dryer"};
     return names;
 }
 
