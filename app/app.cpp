@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
+#include "app/art_files.h"
 #include "app/pointer_input.h"
 #include "app/services.h"
 #include "game/game_root.h"
@@ -116,20 +118,31 @@ int App::start() {
 }
 
 void App::startOrThrow() {
-    // The library first: a bad asset stops the program before a window shows.
+    const std::string libraryFile = options_.assetDir + "/library.json";
     rasterizer_ = std::make_unique<rt::SdlRasterizer>();
-    library_ = rt::Library::load(options_.assetDir + "/library.json", *rasterizer_);
+    {
+        // Start-up is mostly rasterising art: do it on worker threads while
+        // SDL opens the window, which stays hidden until the library has
+        // loaded, so a bad asset stops the program before any window shows.
+        std::jthread art([this, files = svgFilesOfLibrary(libraryFile)] {
+            try {
+                rasterizer_->prefetchSvgs(files);
+            } catch (...) {
+                // Whatever is missing is drawn, or reported, by the load.
+            }
+        });
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        video_ = std::make_unique<rt::SdlSubsystems>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // No high-DPI backbuffer: window points and output pixels stay one
+        // space, which the pointer mapping and the overlays' hit tests rely on.
+        window_.reset(SDL_CreateWindow("Brivanel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options_.windowWidth, options_.windowHeight,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
+        if (!window_) throw rt::SdlError(rt::sdlFailure("the window could not be opened"));
+        renderer_ = rt::createSdlRenderer(window_.get(), options_.softwareRenderer);
+    }
+    library_ = rt::Library::load(libraryFile, *rasterizer_);
     const int stageW = library_->stageWidth(), stageH = library_->stageHeight();
-
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    video_ = std::make_unique<rt::SdlSubsystems>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    // No high-DPI backbuffer: window points and output pixels stay one space,
-    // which the pointer mapping and the overlays' hit tests rely on.
-    window_.reset(SDL_CreateWindow("Brivanel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options_.windowWidth, options_.windowHeight,
-                                   SDL_WINDOW_RESIZABLE));
-    if (!window_) throw rt::SdlError(rt::sdlFailure("the window could not be opened"));
-    renderer_ = rt::createSdlRenderer(window_.get(), options_.softwareRenderer);
     target_ = rt::createSdlTarget(renderer_.get(), stageW, stageH);
     SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(target_.get(), SDL_BLENDMODE_NONE);
@@ -143,6 +156,7 @@ void App::startOrThrow() {
     game::checkGameAssets(*library_);
     stage_->setRoot(library_->instantiate(library_->rootSymbol()));
     pointer_ = std::make_unique<PointerInput>(*stage_);
+    SDL_ShowWindow(window_.get());
 }
 
 bool App::step() {

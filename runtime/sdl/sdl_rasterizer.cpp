@@ -4,7 +4,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <filesystem>
+#include <thread>
 
 #include "runtime/sdl/sdl_context.h"
 
@@ -30,6 +34,21 @@ Bitmap toBitmap(SDL_Surface* surface, const std::string& what) {
     return bitmap;
 }
 
+std::string normalised(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
+Bitmap loadSvg(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) throw AssetError("art file " + path + " cannot be read: " + SDL_GetError());
+    SdlSurfacePtr surface(IMG_LoadSVG_RW(file));
+    SDL_RWclose(file);
+    if (!surface) {
+        throw AssetError("art file " + path + " is not a readable SVG: " + IMG_GetError());
+    }
+    return toBitmap(surface.get(), "art file " + path);
+}
+
 }  // namespace
 
 SdlRasterizer::SdlRasterizer(std::string fontPath) : fontPath_(std::move(fontPath)) {
@@ -42,14 +61,50 @@ SdlRasterizer::~SdlRasterizer() {
 }
 
 Bitmap SdlRasterizer::rasterizeSvg(const std::string& path) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) throw AssetError("art file " + path + " cannot be read: " + SDL_GetError());
-    SdlSurfacePtr surface(IMG_LoadSVG_RW(file));
-    SDL_RWclose(file);
-    if (!surface) {
-        throw AssetError("art file " + path + " is not a readable SVG: " + IMG_GetError());
+    auto found = prefetched_.find(normalised(path));
+    if (found == prefetched_.end()) return loadSvg(path);
+    Prefetched done = std::move(found->second);
+    prefetched_.erase(found);
+    if (done.error) std::rethrow_exception(done.error);
+    return std::move(done.bitmap);
+}
+
+void SdlRasterizer::prefetchSvgs(const std::vector<std::string>& paths) {
+    std::vector<std::string> todo;
+    for (const std::string& p : paths) {
+        if (!prefetched_.count(normalised(p))) todo.push_back(p);
     }
-    return toBitmap(surface.get(), "art file " + path);
+    std::sort(todo.begin(), todo.end());
+    todo.erase(std::unique(todo.begin(), todo.end()), todo.end());
+    // Largest files first, so that no big one is left to run alone at the end.
+    std::vector<std::pair<std::uintmax_t, std::string>> bySize;
+    for (std::string& p : todo) {
+        std::error_code ignored;
+        bySize.emplace_back(std::filesystem::file_size(p, ignored), std::move(p));
+    }
+    std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < todo.size(); ++i) todo[i] = std::move(bySize[i].second);
+    std::vector<Prefetched> results(todo.size());
+    std::atomic<std::size_t> next{0};
+    // SDL_image's SVG decoder and SDL's surfaces keep no shared state per call.
+    auto worker = [&] {
+        for (std::size_t i; (i = next++) < todo.size();) {
+            try {
+                results[i].bitmap = loadSvg(todo[i]);
+            } catch (...) {
+                results[i].error = std::current_exception();
+            }
+        }
+    };
+    const std::size_t threads =
+        std::min<std::size_t>(todo.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::jthread> pool;
+    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    pool.clear();  // joins
+    for (std::size_t i = 0; i < todo.size(); ++i) {
+        prefetched_[normalised(todo[i])] = std::move(results[i]);
+    }
 }
 
 TTF_Font* SdlRasterizer::font(int size) {

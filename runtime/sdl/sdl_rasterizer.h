@@ -1,6 +1,8 @@
 #pragma once
+#include <exception>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "runtime/library.h"
 
@@ -22,13 +24,23 @@ public:
 
     // Throws AssetError naming the file when it cannot be read or decoded.
     Bitmap rasterizeSvg(const std::string& path) override;
+    // Rasterises these SVG files now on worker threads (start-up is mostly
+    // SVG rasterising), so that the next rasterizeSvg() of each returns its
+    // result at once, or throws the error it met. Others are drawn on demand.
+    void prefetchSvgs(const std::vector<std::string>& paths);
     // rgba is 0xRRGGBBAA. Throws AssetError naming the font when it is missing.
     Bitmap rasterizeText(const std::string& text, int size, std::uint32_t rgba) override;
 
 private:
     TTF_Font* font(int size);
 
+    struct Prefetched {
+        Bitmap bitmap;
+        std::exception_ptr error;
+    };
+
     std::string fontPath_;
+    std::map<std::string, Prefetched> prefetched_;  // by normalised path, taken once
     std::map<int, TTF_Font*> fonts_;  // by pixel size, closed by the destructor
 };
 
