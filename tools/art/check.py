@@ -148,5 +148,33 @@ def check(lib):
         for lname, n in OUTFIT_FRAMES.items():
             frames_of(child_of(c2["symbol"], 1, lname), n, c2["symbol"])
 
+    # every look frame differs from its neighbours
+    def look_of(symbol, fnum):
+        return sorted(lib.files.get(a["svg"], a["svg"]) if "svg" in a else repr(a)
+                      for a in syms[symbol].get("art", [])
+                      if "frames" not in a or a["frames"][0] <= fnum <= a["frames"][1])
+
+    look_symbols = set()
+    if c1:
+        look_symbols |= {child_of(c1["symbol"], 1, n)["symbol"] for n in MAKEUP_FRAMES}
+    if c2:
+        look_symbols |= {child_of(c2["symbol"], 1, n)["symbol"] for n in OUTFIT_FRAMES}
+        if face:
+            look_symbols |= {child_of(face["symbol"], 1, n)["symbol"] for n in MAKEUP_FRAMES}
+    for name in ("mLvl", "dLvl"):
+        c = child_of("GameRoot", 2, name)
+        if c:
+            look_symbols.add(c["symbol"])
+    if snd:
+        look_symbols.add(snd["symbol"])
+    for symbol in sorted(look_symbols):
+        n = syms[symbol].get("frames", 1)
+        looks = [look_of(symbol, f) for f in range(1, n + 1)]
+        for f in range(1, n):
+            if looks[f - 1] == looks[f]:
+                err(symbol, "frames %d and %d look the same" % (f, f + 1))
+        if len({tuple(x) for x in looks}) != n:
+            err(symbol, "two frames share one look")
+
     if errors:
         raise CheckError("library check failed:\n  " + "\n  ".join(errors))

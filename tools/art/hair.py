@@ -31,7 +31,7 @@ def _fringe(kind):
     if kind == "middle":
         return ["C", CX + 140, 200, CX + 60, 150, CX, 128, "C", CX - 60, 150, CX - 140, 200, CX - 150, 300]
     if kind == "wispy":
-        pts = ["L", CX + 132, 214]
+        pts = ["L", CX + 150, 222]
         for k in range(7, -1, -1):
             x = CX - 126 + 252 * k / 7.0
             pts += ["Q", x + 16, 176, x, 214 - (k % 2) * 18]
