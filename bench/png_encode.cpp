@@ -68,20 +68,21 @@ void ellipse(rt::Bitmap& b, double cx, double cy, double rx, double ry, std::uin
 
 void rect(rt::Bitmap& b, int x0, int y0, int x1, int y1, std::uint32_t rgb) {
     for (int y = std::max(0, y0); y < std::min(b.height, y1); ++y) {
-        for (int x = std::max(0, x0); x < std::min(b.width, x1); ++x) blend(b.row(y) + x * 4, rgb, 1);
+        for (int x = std::max(0, x0); x < std::min(b.width, x1); ++x)
+            blend(b.row(y) + x * 4, rgb, 1);
     }
 }
 
 // A heroine of flat shapes standing in the middle, as on the final screen.
 void heroine(rt::Bitmap& b) {
-    ellipse(b, 576, 470, 120, 180, 0xE0557A);   // dress
-    rect(b, 520, 240, 632, 330, 0xF2C6A0);      // neck and shoulders
-    ellipse(b, 576, 190, 80, 95, 0x6B3A2A);     // hair
-    ellipse(b, 576, 200, 62, 75, 0xF6D2B4);     // face
-    ellipse(b, 552, 190, 9, 12, 0x3A6FB0);      // eyes
+    ellipse(b, 576, 470, 120, 180, 0xE0557A);  // dress
+    rect(b, 520, 240, 632, 330, 0xF2C6A0);     // neck and shoulders
+    ellipse(b, 576, 190, 80, 95, 0x6B3A2A);    // hair
+    ellipse(b, 576, 200, 62, 75, 0xF6D2B4);    // face
+    ellipse(b, 552, 190, 9, 12, 0x3A6FB0);     // eyes
     ellipse(b, 600, 190, 9, 12, 0x3A6FB0);
-    ellipse(b, 576, 240, 18, 7, 0xC0304A);      // lips
-    ellipse(b, 576, 120, 40, 14, 0xF4D03F);     // tiara
+    ellipse(b, 576, 240, 18, 7, 0xC0304A);   // lips
+    ellipse(b, 576, 120, 40, 14, 0xF4D03F);  // tiara
 }
 
 rt::Bitmap proceduralStage() {
@@ -93,10 +94,10 @@ rt::Bitmap proceduralStage() {
             p[0] = std::uint8_t(255 - 40 * t), p[1] = std::uint8_t(214 - 30 * t), p[2] = 236;
         }
     }
-    rect(b, 0, 430, kStageW, kStageH, 0xB98A6A);  // floor
+    rect(b, 0, 430, kStageW, kStageH, 0xB98A6A);                                  // floor
     for (int k = 0; k < 6; ++k) ellipse(b, 100 + k * 190, 80, 40, 40, 0xFFF2A8);  // lamps
-    rect(b, 80, 200, 300, 420, 0x8E6CC8);   // wardrobe
-    rect(b, 860, 180, 1070, 420, 0x6CC8B4);  // mirror
+    rect(b, 80, 200, 300, 420, 0x8E6CC8);                                         // wardrobe
+    rect(b, 860, 180, 1070, 420, 0x6CC8B4);                                       // mirror
     ellipse(b, 965, 300, 80, 100, 0xE8F8FF);
     for (int k = 0; k < 12; ++k) rect(b, 120 + k * 80, 560, 150 + k * 80, 600, 0xD9B38C);  // rug
     heroine(b);
@@ -215,7 +216,8 @@ SlicedRun slicedEncode(const rt::Bitmap& bitmap, rt::PngEncodeSettings settings,
             const double c0 = threadCpuMs();
             storage.writeFile(photoPath, run.file);
             run.writeCpuMs = threadCpuMs() - c0;
-            run.writeMs = std::chrono::duration<double, std::milli>(SteadyClock::now() - w0).count();
+            run.writeMs =
+                std::chrono::duration<double, std::milli>(SteadyClock::now() - w0).count();
         }
         written = true;
     });
@@ -224,7 +226,8 @@ SlicedRun slicedEncode(const rt::Bitmap& bitmap, rt::PngEncodeSettings settings,
         if (written) break;
         const auto s0 = SteadyClock::now();
         encoder.work();
-        const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - s0).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(SteadyClock::now() - s0).count();
         run.longestSliceMs = std::max(run.longestSliceMs, ms);
         ++run.slices;
     }
@@ -234,12 +237,18 @@ SlicedRun slicedEncode(const rt::Bitmap& bitmap, rt::PngEncodeSettings settings,
 
 const char* filterName(rt::PngRowFilter f) {
     switch (f) {
-        case rt::PngRowFilter::None: return "none";
-        case rt::PngRowFilter::Sub: return "sub";
-        case rt::PngRowFilter::Up: return "up";
-        case rt::PngRowFilter::Average: return "average";
-        case rt::PngRowFilter::Paeth: return "paeth";
-        case rt::PngRowFilter::Adaptive: return "adaptive";
+        case rt::PngRowFilter::None:
+            return "none";
+        case rt::PngRowFilter::Sub:
+            return "sub";
+        case rt::PngRowFilter::Up:
+            return "up";
+        case rt::PngRowFilter::Average:
+            return "average";
+        case rt::PngRowFilter::Paeth:
+            return "paeth";
+        case rt::PngRowFilter::Adaptive:
+            return "adaptive";
     }
     return "?";
 }
@@ -250,8 +259,8 @@ void report(const char* name, const rt::Bitmap& bitmap, const std::string& folde
     std::printf("\n== %s (%d x %d)\n", name, bitmap.width, bitmap.height);
     const rt::PngEncodeSettings chosen;
     const rt::PngEncodeSettings variants[] = {
-        {rt::PngRowFilter::None, 6}, {rt::PngRowFilter::None, 5}, {rt::PngRowFilter::None, 3},
-        {rt::PngRowFilter::Up, 6},   {rt::PngRowFilter::Up, 5},   {rt::PngRowFilter::Up, 3},
+        {rt::PngRowFilter::None, 6}, {rt::PngRowFilter::None, 5},  {rt::PngRowFilter::None, 3},
+        {rt::PngRowFilter::Up, 6},   {rt::PngRowFilter::Up, 5},    {rt::PngRowFilter::Up, 3},
         {rt::PngRowFilter::Sub, 6},  {rt::PngRowFilter::Paeth, 6}, {rt::PngRowFilter::Adaptive, 6},
     };
     constexpr std::size_t kVariants = std::size(variants);
@@ -291,14 +300,16 @@ void report(const char* name, const rt::Bitmap& bitmap, const std::string& folde
     std::printf("chosen (%s, %d) at %d fps: %.2f ms CPU (%.2fx), %zu bytes (%.3fx)\n",
                 filterName(chosen.filter), chosen.compressionLevel, kEncoderFps, cpu, cpuRatio,
                 run.file.size(), sizeRatio);
-    std::printf("slices: %d; longest %.2f ms of %d runs (budget %.2f ms); write with sync %.2f ms\n",
-                run.slices, longest, kRuns, budget, write);
+    std::printf(
+        "slices: %d; longest %.2f ms of %d runs (budget %.2f ms); write with sync %.2f ms\n",
+        run.slices, longest, kRuns, budget, write);
     std::printf("file on disk in displayed frame %d at %d fps (the tap's frame is 1)\n",
                 run.fileFrame, kStageFps);
-    std::printf("goals: CPU <= 0.6x %s; size <= 1.1x %s; no slice over 1/48 s %s; "
-                "on disk within 3 frames %s\n",
-                cpuRatio <= 0.6 ? "met" : "MISSED", sizeRatio <= 1.1 ? "met" : "MISSED",
-                longest <= budget ? "met" : "MISSED", run.fileFrame <= 3 ? "met" : "MISSED");
+    std::printf(
+        "goals: CPU <= 0.6x %s; size <= 1.1x %s; no slice over 1/48 s %s; "
+        "on disk within 3 frames %s\n",
+        cpuRatio <= 0.6 ? "met" : "MISSED", sizeRatio <= 1.1 ? "met" : "MISSED",
+        longest <= budget ? "met" : "MISSED", run.fileFrame <= 3 ? "met" : "MISSED");
 }
 
 }  // namespace

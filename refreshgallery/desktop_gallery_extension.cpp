@@ -83,7 +83,8 @@ void DesktopGalleryContext::refresh(const std::string& filePath) {
     if (g_file_get_contents(listPath.c_str(), &rawContents, &length, &raw)) {
         const CharPtr contents(rawContents);
         // An unreadable list may still hold the user's history: leave it be.
-        if (length > 0 && !g_bookmark_file_load_from_data(list.get(), contents.get(), length, &raw)) {
+        if (length > 0 &&
+            !g_bookmark_file_load_from_data(list.get(), contents.get(), length, &raw)) {
             const ErrorPtr error(raw);
             fail(what + ": the list is damaged (" + error->message + ") and is left as it is");
         }

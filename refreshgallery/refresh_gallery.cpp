@@ -24,17 +24,25 @@ RefreshGallery::RefreshGallery(const SingletonEnforcer&) {
     extContext->addStatusListener([this](const rt::StatusEvent& event) { onStatus(event); });
 }
 
-void RefreshGallery::init() { extContext->call("init", {}); }
+void RefreshGallery::init() {
+    extContext->call("init", {});
+}
 
-void RefreshGallery::refresh(const std::string& filePath) { extContext->call("refresh", {filePath}); }
+void RefreshGallery::refresh(const std::string& filePath) {
+    extContext->call("refresh", {filePath});
+}
 
-void RefreshGallery::dispose() { extContext->dispose(); }
+void RefreshGallery::dispose() {
+    extContext->dispose();
+}
 
 void RefreshGallery::addEventListener(const std::string& type, std::function<void()> fn) {
     listeners_.emplace_back(type, std::move(fn));
 }
 
-void RefreshGallery::resetForTests() { _instance.reset(); }
+void RefreshGallery::resetForTests() {
+    _instance.reset();
+}
 
 void RefreshGallery::onStatus(const rt::StatusEvent&) {}
 

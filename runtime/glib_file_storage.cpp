@@ -66,15 +66,16 @@ void GlibFileStorage::writeFile(const std::string& path, const std::vector<std::
     GError* raw = nullptr;
     // CONSISTENT writes a temporary beside the target and renames it over;
     // DURABLE syncs it first. GLib removes the temporary when a step fails.
-    const bool written = g_file_set_contents_full(
-        path.c_str(), reinterpret_cast<const gchar*>(bytes.data()),
-        static_cast<gssize>(bytes.size()),
-        static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT |
-                                           G_FILE_SET_CONTENTS_DURABLE),
-        0666, &raw);
+    const bool written =
+        g_file_set_contents_full(path.c_str(), reinterpret_cast<const gchar*>(bytes.data()),
+                                 static_cast<gssize>(bytes.size()),
+                                 static_cast<GFileSetContentsFlags>(G_FILE_SET_CONTENTS_CONSISTENT |
+                                                                    G_FILE_SET_CONTENTS_DURABLE),
+                                 0666, &raw);
     if (!written) {
         const std::unique_ptr<GError, GErrorDeleter> error(raw);
-        throw StorageError("Cannot write " + path + ": " + (error ? error->message : "unknown error"));
+        throw StorageError("Cannot write " + path + ": " +
+                           (error ? error->message : "unknown error"));
     }
 }
 

@@ -40,12 +40,18 @@ void onPngFlush(png_structp) {}
 
 int filterMask(PngRowFilter filter) {
     switch (filter) {
-        case PngRowFilter::None: return PNG_FILTER_NONE;
-        case PngRowFilter::Sub: return PNG_FILTER_SUB;
-        case PngRowFilter::Up: return PNG_FILTER_UP;
-        case PngRowFilter::Average: return PNG_FILTER_AVG;
-        case PngRowFilter::Paeth: return PNG_FILTER_PAETH;
-        case PngRowFilter::Adaptive: return PNG_ALL_FILTERS;
+        case PngRowFilter::None:
+            return PNG_FILTER_NONE;
+        case PngRowFilter::Sub:
+            return PNG_FILTER_SUB;
+        case PngRowFilter::Up:
+            return PNG_FILTER_UP;
+        case PngRowFilter::Average:
+            return PNG_FILTER_AVG;
+        case PngRowFilter::Paeth:
+            return PNG_FILTER_PAETH;
+        case PngRowFilter::Adaptive:
+            return PNG_ALL_FILTERS;
     }
     return PNG_FILTER_UP;
 }
@@ -96,11 +102,11 @@ void checkBitmap(const Bitmap& bitmap) {
     const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * 4;
     if (bitmap.pixels.size() % rowBytes != 0 ||
         bitmap.pixels.size() / rowBytes != static_cast<std::size_t>(bitmap.height)) {
-        throw std::invalid_argument(
-            "Cannot encode a " + std::to_string(bitmap.width) + " x " +
-            std::to_string(bitmap.height) + " bitmap holding " +
-            std::to_string(bitmap.pixels.size()) + " bytes: 8-bit RGBA needs " +
-            std::to_string(bitmap.width) + " * " + std::to_string(bitmap.height) + " * 4");
+        throw std::invalid_argument("Cannot encode a " + std::to_string(bitmap.width) + " x " +
+                                    std::to_string(bitmap.height) + " bitmap holding " +
+                                    std::to_string(bitmap.pixels.size()) +
+                                    " bytes: 8-bit RGBA needs " + std::to_string(bitmap.width) +
+                                    " * " + std::to_string(bitmap.height) + " * 4");
     }
 }
 
@@ -234,6 +240,8 @@ void LibpngEncoder::work() {
     });
 }
 
-std::size_t LibpngEncoder::pendingJobs() const { return queue_->jobs.size(); }
+std::size_t LibpngEncoder::pendingJobs() const {
+    return queue_->jobs.size();
+}
 
 }  // namespace rt

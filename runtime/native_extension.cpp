@@ -7,9 +7,13 @@ namespace {
 ExtensionHost* installedHost = nullptr;
 }  // namespace
 
-ExtensionHost* ExtensionHost::current() { return installedHost; }
+ExtensionHost* ExtensionHost::current() {
+    return installedHost;
+}
 
-void ExtensionHost::install(ExtensionHost* host) { installedHost = host; }
+void ExtensionHost::install(ExtensionHost* host) {
+    installedHost = host;
+}
 
 void RegistryExtensionHost::add(const std::string& extensionId, Factory factory) {
     factories_[extensionId] = std::move(factory);

@@ -40,7 +40,8 @@ public:
 // A factory gets the context type and may return nullptr to refuse it.
 class RegistryExtensionHost : public ExtensionHost {
 public:
-    using Factory = std::function<std::unique_ptr<ExtensionContext>(const std::string& contextType)>;
+    using Factory =
+        std::function<std::unique_ptr<ExtensionContext>(const std::string& contextType)>;
 
     // Replaces any factory registered under the same identifier.
     void add(const std::string& extensionId, Factory factory);

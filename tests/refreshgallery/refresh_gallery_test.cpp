@@ -46,9 +46,10 @@ TEST_F(RefreshGalleryTest, isOneBridgeOpenedAndInitialisedOnce) {
 
 TEST_F(RefreshGalleryTest, refreshCallsTheNativeRefreshOnceWithThePath) {
     RefreshGallery::instance().refresh("/home/player/Documents/Pictures/Brivanel/Image_7.png");
-    EXPECT_EQ((std::vector<Call>{
-                  {"init", {}}, {"refresh", {"/home/player/Documents/Pictures/Brivanel/Image_7.png"}}}),
-              host.calls());
+    EXPECT_EQ(
+        (std::vector<Call>{{"init", {}},
+                           {"refresh", {"/home/player/Documents/Pictures/Brivanel/Image_7.png"}}}),
+        host.calls());
 }
 
 TEST_F(RefreshGalleryTest, withoutTheExtensionNothingIsStoredAndTheNextAccessTriesAgain) {

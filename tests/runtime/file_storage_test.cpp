@@ -1,6 +1,6 @@
 // GlibFileStorage on a real temporary folder.
-#include <gtest/gtest.h>
 #include <glib.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,7 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes bytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 std::optional<std::string> readFile(const fs::path& path) {
     if (!fs::is_regular_file(path)) return std::nullopt;
@@ -77,10 +79,11 @@ TEST_F(FileStorageTest, documentsFolderFollowsXdgAndFallsBackToHomeDocuments) {
     // The user's XDG documents folder, as GLib reads it from user-dirs.dirs.
     const fs::path config = root_ / "config";
     fs::create_directories(config);
-    std::ofstream(config / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"" << (root_ / "Papers").string()
-                                             << "\"\n";
+    std::ofstream(config / "user-dirs.dirs")
+        << "XDG_DOCUMENTS_DIR=\"" << (root_ / "Papers").string() << "\"\n";
     const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
+    const std::optional<std::string> previous =
+        saved ? std::optional<std::string>(saved) : std::nullopt;
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     g_reload_user_special_dirs_cache();
     EXPECT_EQ((root_ / "Papers").string(), rt::GlibFileStorage().documentsDirectory());
@@ -176,7 +179,8 @@ TEST_F(FileStorageTest, aReadOnlyFolderGivesAStorageErrorAndKeepsTheEarlierFile)
     const std::string path = (folder / "Image_1.png").string();
     std::ofstream(path) << "earlier";
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user (root)";
+    if (access(folder.c_str(), W_OK) == 0)
+        GTEST_SKIP() << "permissions do not bind this user (root)";
 
     rt::GlibFileStorage storage(docs_.string());
     try {

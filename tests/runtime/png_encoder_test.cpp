@@ -28,7 +28,8 @@ struct SteppingClock {
 
 rt::Bitmap gradient(int w, int h) {
     rt::Bitmap b(w, h);
-    for (std::size_t i = 0; i < b.pixels.size(); ++i) b.pixels[i] = static_cast<std::uint8_t>(i * 7);
+    for (std::size_t i = 0; i < b.pixels.size(); ++i)
+        b.pixels[i] = static_cast<std::uint8_t>(i * 7);
     return b;
 }
 

@@ -93,8 +93,8 @@ void expectSamePixels(const rt::Bitmap& expected, const rt::Bitmap& actual) {
             const std::uint8_t* a = actual.row(y) + x * 4;
             ASSERT_EQ(0, std::memcmp(e, a, 4))
                 << "pixel (" << x << ", " << y << "): wrote " << +e[0] << "," << +e[1] << ","
-                << +e[2] << "," << +e[3] << " read " << +a[0] << "," << +a[1] << "," << +a[2]
-                << "," << +a[3];
+                << +e[2] << "," << +e[3] << " read " << +a[0] << "," << +a[1] << "," << +a[2] << ","
+                << +a[3];
         }
     }
 }
@@ -141,19 +141,20 @@ std::vector<Chunk> chunks(const Bytes& file) {
 class PngRoundTrip : public testing::TestWithParam<rt::PngEncodeSettings> {};
 
 TEST_P(PngRoundTrip, decodesToTheSamePixelsUnpremultiplied) {
-    for (const rt::Bitmap& bitmap : {noise(1, 1, 1), noise(7, 5, 2), noise(64, 33, 3), stageLike()}) {
+    for (const rt::Bitmap& bitmap :
+         {noise(1, 1, 1), noise(7, 5, 2), noise(64, 33, 3), stageLike()}) {
         SCOPED_TRACE(std::to_string(bitmap.width) + "x" + std::to_string(bitmap.height));
         expectSamePixels(bitmap, decode(encode(bitmap, GetParam())));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, PngRoundTrip,
-    testing::Values(rt::PngEncodeSettings{}, rt::PngEncodeSettings{rt::PngRowFilter::None, 0},
-                    rt::PngEncodeSettings{rt::PngRowFilter::Sub, 1},
-                    rt::PngEncodeSettings{rt::PngRowFilter::Average, 9},
-                    rt::PngEncodeSettings{rt::PngRowFilter::Paeth, 6},
-                    rt::PngEncodeSettings{rt::PngRowFilter::Adaptive, 6}));
+INSTANTIATE_TEST_SUITE_P(Settings, PngRoundTrip,
+                         testing::Values(rt::PngEncodeSettings{},
+                                         rt::PngEncodeSettings{rt::PngRowFilter::None, 0},
+                                         rt::PngEncodeSettings{rt::PngRowFilter::Sub, 1},
+                                         rt::PngEncodeSettings{rt::PngRowFilter::Average, 9},
+                                         rt::PngEncodeSettings{rt::PngRowFilter::Paeth, 6},
+                                         rt::PngEncodeSettings{rt::PngRowFilter::Adaptive, 6}));
 
 TEST(PngFileFormat, isIhdrThenIdatsThenIendAndNothingElse) {
     const Bytes file = encode(stageLike());
@@ -171,7 +172,8 @@ TEST(PngFileFormat, isIhdrThenIdatsThenIendAndNothingElse) {
     EXPECT_EQ(0, ihdr[11]);  // filter method
     EXPECT_EQ(0, ihdr[12]);  // no interlace
 
-    for (std::size_t k = 1; k + 1 < list.size(); ++k) EXPECT_EQ("IDAT", list[k].type) << "chunk " << k;
+    for (std::size_t k = 1; k + 1 < list.size(); ++k)
+        EXPECT_EQ("IDAT", list[k].type) << "chunk " << k;
     EXPECT_EQ("IEND", list.back().type);
     EXPECT_TRUE(list.back().data.empty());
 }
@@ -191,9 +193,9 @@ TEST(PngFileFormat, startRefusesBitmapsThatAreNotRgba) {
     negative.width = -4;
     negative.height = -4;
     rt::Bitmap tooWide(2'000'000, 1);  // past libpng's width limit
-    const Case cases[] = {{"empty", rt::Bitmap{}},  {"short pixels", shortPixels},
+    const Case cases[] = {{"empty", rt::Bitmap{}},     {"short pixels", shortPixels},
                           {"long pixels", longPixels}, {"no rows", noRows},
-                          {"negative", negative},    {"too wide", tooWide}};
+                          {"negative", negative},      {"too wide", tooWide}};
     rt::EventQueue queue;
     rt::LibpngEncoder encoder(queue);
     for (const Case& c : cases) {

@@ -29,8 +29,8 @@ public:
     }
 
     void addStatusListener(std::function<void(const rt::StatusEvent&)> fn) override {
-        listeners_.push_back(std::make_unique<std::function<void(const rt::StatusEvent&)>>(
-            std::move(fn)));
+        listeners_.push_back(
+            std::make_unique<std::function<void(const rt::StatusEvent&)>>(std::move(fn)));
         state_->liveListeners.push_back(listeners_.back().get());
     }
 
@@ -65,13 +65,17 @@ std::unique_ptr<rt::ExtensionContext> FakeExtensionHost::createContext(
     return std::make_unique<FakeContext>(state_);
 }
 
-void FakeExtensionHost::setPresent(bool present) { state_->present = present; }
+void FakeExtensionHost::setPresent(bool present) {
+    state_->present = present;
+}
 
 void FakeExtensionHost::failCall(const std::string& function, const std::string& message) {
     state_->failures[function] = message;
 }
 
-void FakeExtensionHost::clearFailures() { state_->failures.clear(); }
+void FakeExtensionHost::clearFailures() {
+    state_->failures.clear();
+}
 
 void FakeExtensionHost::sendStatus(const std::string& code, const std::string& level) {
     const rt::StatusEvent event{code, level};
@@ -85,6 +89,8 @@ const std::vector<FakeExtensionHost::Opening>& FakeExtensionHost::openings() con
 const std::vector<FakeExtensionHost::Call>& FakeExtensionHost::calls() const {
     return state_->calls;
 }
-int FakeExtensionHost::disposals() const { return state_->disposals; }
+int FakeExtensionHost::disposals() const {
+    return state_->disposals;
+}
 
 }  // namespace support

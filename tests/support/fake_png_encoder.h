@@ -20,12 +20,12 @@ public:
     void onComplete(std::function<void()> fn) override;
     const std::vector<std::uint8_t>& output() const override { return bytes; }
 
-    rt::Bitmap bitmap;         // as started
-    int targetFps = 0;         // 0 until set
-    int workCalls = 0;         // work() calls spent on this job
-    bool encoded = false;      // its completion is posted (or raised)
-    bool delivered = false;    // its completion was raised
-    std::vector<std::uint8_t> bytes;  // the "file": fakeBytes(bitmap)
+    rt::Bitmap bitmap;                          // as started
+    int targetFps = 0;                          // 0 until set
+    int workCalls = 0;                          // work() calls spent on this job
+    bool encoded = false;                       // its completion is posted (or raised)
+    bool delivered = false;                     // its completion was raised
+    std::vector<std::uint8_t> bytes;            // the "file": fakeBytes(bitmap)
     std::optional<std::string> targetFpsError;  // setTargetFps throws this
 
     void deliver();
