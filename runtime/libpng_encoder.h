@@ -26,7 +26,9 @@ struct PngEncodeSettings {
 // the costliest row of that call, would end past the budget). The completion is posted
 // to `events`, so it is raised when that queue is next drained (the next
 // frame's event phase), never during start() or work(); the next waiting job
-// begins on the first work() after that delivery.
+// begins on the first work() after that delivery. Should libpng fail part
+// way (out of memory), work() drops that job, which never completes, and
+// throws std::runtime_error.
 // NOTE: game thread only. The queue must outlive the encoder; jobs and posted
 // completions may outlive it.
 class LibpngEncoder : public PngEncoder {
