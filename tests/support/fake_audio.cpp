@@ -13,8 +13,8 @@ const std::vector<std::string>& FakeAudio::assetNames() {
 rt::Sound FakeAudio::load(const std::string& assetName) {
     const auto& names = assetNames();
     if (std::find(names.begin(), names.end(), assetName) == names.end()) {
-        throw rt::SoundError("sound asset not found: sounds/" + assetName + ".ogg or sounds/" +
-                             assetName + ".wav");
+        throw rt::SoundError("sound asset \"" + assetName + "\" not found: no file sounds/" +
+                             assetName + ".ogg or sounds/" + assetName + ".wav");
     }
     auto it = std::find(loaded_.begin(), loaded_.end(), assetName);
     if (it == loaded_.end()) it = loaded_.insert(loaded_.end(), assetName);
