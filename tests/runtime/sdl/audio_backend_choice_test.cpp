@@ -63,6 +63,7 @@ TEST_F(BackendChoiceTest, DeviceThatCannotOpenGetsTheSilentBackend) {
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("sound: silent (cannot start SDL audio"), std::string::npos)
         << log.lines[0];
+    EXPECT_EQ(log.lines[0].find("unknown"), std::string::npos) << "lengths still decoded";
 }
 
 TEST_F(BackendChoiceTest, WorkingDeviceGetsTheMixer) {
