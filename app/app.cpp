@@ -76,11 +76,16 @@ App::App(AppOptions options) : options_(std::move(options)) {
 }
 
 App::~App() {
-    // The tree first (its game code uses the services), then the backends,
-    // then what the tree's symbols and art live in, then SDL itself.
+    // Then what the tree's symbols and art lived in, then SDL itself.
+    // The game's tree goes first, then the backends (some keep timers and
+    // posts on the stage's clocks and queue), then the stage itself.
     pointer_.reset();
-    stage_.reset();
+    if (stage_) {
+        stage_->setRoot(nullptr);
+        stage_->setWorkStep({});
+    }
     services_.reset();
+    stage_.reset();
     library_.reset();
     rasterizer_.reset();
     stageRenderer_.reset();

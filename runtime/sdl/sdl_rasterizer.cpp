@@ -41,6 +41,12 @@ std::string normalised(const std::string& path) {
 Bitmap loadSvg(const std::string& path) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) throw AssetError("art file " + path + " cannot be read: " + SDL_GetError());
+    // Checked first as SDL_image's own type detection does: its decoder
+    // leaks what it parsed from a file with no <svg> element.
+    if (!IMG_isSVG(file)) {
+        SDL_RWclose(file);
+        throw AssetError("art file " + path + " is not an SVG: no <svg> element");
+    }
     SdlSurfacePtr surface(IMG_LoadSVG_RW(file));
     SDL_RWclose(file);
     if (!surface) {
