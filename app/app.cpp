@@ -30,8 +30,8 @@ const char* env(const char* name) {
 // A failure is reported and otherwise ignored: screenshots are a developer aid.
 void savePng(const rt::Bitmap& shot, const std::string& path, const char* what) {
     rt::SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(shot.pixels.data()), shot.width, shot.height, 32,
-        shot.width * 4, SDL_PIXELFORMAT_RGBA32));
+        const_cast<std::uint8_t*>(shot.pixels.data()), shot.width, shot.height, 32, shot.width * 4,
+        SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         std::fprintf(stderr, "brivanel: %s could not be saved to %s: %s\n", what, path.c_str(),
                      SDL_GetError());
@@ -50,7 +50,8 @@ double nowMs() {
 AppOptions AppOptions::fromEnvironment() {
     AppOptions o;
     if (const char* dir = env("BRIVANEL_ASSETS")) o.assetDir = dir;
-    if (const char* sw = env("BRIVANEL_SOFTWARE_RENDERER")) o.softwareRenderer = std::strcmp(sw, "0") != 0;
+    if (const char* sw = env("BRIVANEL_SOFTWARE_RENDERER"))
+        o.softwareRenderer = std::strcmp(sw, "0") != 0;
     if (const char* frames = env("BRIVANEL_FRAMES")) {
         o.deterministic = true;
         o.frames = std::atoll(frames);
@@ -279,7 +280,9 @@ void App::render() {
     dirty_ = false;
 }
 
-void App::present() { SDL_RenderPresent(renderer_.get()); }
+void App::present() {
+    SDL_RenderPresent(renderer_.get());
+}
 
 bool App::screenshotDue() const {
     return !screenshotTaken_ && framesRun_ >= options_.screenshotFrame &&

@@ -7,8 +7,8 @@ namespace app {
 Letterbox Letterbox::fit(int windowW, int windowH, int stageW, int stageH) {
     Letterbox box;
     if (windowW <= 0 || windowH <= 0 || stageW <= 0 || stageH <= 0) return box;
-    box.scale = std::min(static_cast<double>(windowW) / stageW,
-                         static_cast<double>(windowH) / stageH);
+    box.scale =
+        std::min(static_cast<double>(windowW) / stageW, static_cast<double>(windowH) / stageH);
     box.width = stageW * box.scale;
     box.height = stageH * box.scale;
     box.x = (windowW - box.width) / 2;

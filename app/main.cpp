@@ -1,3 +1,5 @@
 #include "app/app.h"
 
-int main(int, char**) { return app::App(app::AppOptions::fromEnvironment()).run(); }
+int main(int, char**) {
+    return app::App(app::AppOptions::fromEnvironment()).run();
+}

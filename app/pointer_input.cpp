@@ -23,10 +23,7 @@ bool PointerInput::handle(const SDL_Event& event, const Letterbox& box, double t
             box.toStage(event.button.x, event.button.y, sx, sy);
             if (!box.showsStagePoint(sx, sy, w, h)) return true;
             inside_ = buttonDown_ = true;
-            stage.queue().post([&stage, sx, sy, timeMs] {
-                stage.pointerMove(sx, sy);
-                stage.pointerDown(sx, sy, timeMs);
-            });
+            stage.queue().post([&stage, sx, sy, timeMs] { stage.pointerDown(sx, sy, timeMs); });
             return true;
         }
         case SDL_MOUSEBUTTONUP: {

@@ -11,7 +11,7 @@
 namespace rt {
 class RegistryExtensionHost;
 class SdlStageRenderer;
-}
+}  // namespace rt
 
 namespace app {
 

@@ -4,13 +4,17 @@
 
 namespace rt {
 
-std::string sdlFailure(const std::string& what) { return what + ": " + SDL_GetError(); }
+std::string sdlFailure(const std::string& what) {
+    return what + ": " + SDL_GetError();
+}
 
 SdlSubsystems::SdlSubsystems(Uint32 flags) : flags_(flags) {
     if (SDL_InitSubSystem(flags) != 0) throw SdlError(sdlFailure("SDL could not start"));
 }
 
-SdlSubsystems::~SdlSubsystems() { SDL_QuitSubSystem(flags_); }
+SdlSubsystems::~SdlSubsystems() {
+    SDL_QuitSubSystem(flags_);
+}
 
 bool sdlVideoIsHeadless() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -33,8 +37,8 @@ SdlRendererPtr createSdlRenderer(SDL_Window* window, bool forceSoftware) {
 }
 
 SdlTexturePtr createSdlTarget(SDL_Renderer* renderer, int width, int height) {
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       width, height);
     if (!t) throw SdlError(sdlFailure("render target could not be created"));
     return SdlTexturePtr(t);
 }
@@ -46,6 +50,8 @@ SdlTargetScope::SdlTargetScope(SDL_Renderer* renderer, SDL_Texture* target)
     }
 }
 
-SdlTargetScope::~SdlTargetScope() { SDL_SetRenderTarget(renderer_, previous_); }
+SdlTargetScope::~SdlTargetScope() {
+    SDL_SetRenderTarget(renderer_, previous_);
+}
 
 }  // namespace rt

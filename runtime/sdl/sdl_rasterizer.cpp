@@ -58,7 +58,8 @@ Bitmap loadSvg(const std::string& path) {
 }  // namespace
 
 SdlRasterizer::SdlRasterizer(std::string fontPath) : fontPath_(std::move(fontPath)) {
-    if (TTF_Init() != 0) throw AssetError(std::string("SDL_ttf could not start: ") + TTF_GetError());
+    if (TTF_Init() != 0)
+        throw AssetError(std::string("SDL_ttf could not start: ") + TTF_GetError());
 }
 
 SdlRasterizer::~SdlRasterizer() {
@@ -88,7 +89,8 @@ void SdlRasterizer::prefetchSvgs(const std::vector<std::string>& paths) {
         std::error_code ignored;
         bySize.emplace_back(std::filesystem::file_size(p, ignored), std::move(p));
     }
-    std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(bySize.begin(), bySize.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     for (std::size_t i = 0; i < todo.size(); ++i) todo[i] = std::move(bySize[i].second);
     std::vector<Prefetched> results(todo.size());
     std::atomic<std::size_t> next{0};
@@ -118,8 +120,8 @@ TTF_Font* SdlRasterizer::font(int size) {
     if (found != fonts_.end()) return found->second;
     TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), size);
     if (!f) {
-        throw AssetError("font " + fontPath_ + " cannot be opened (install fonts-dejavu-core): " +
-                         TTF_GetError());
+        throw AssetError("font " + fontPath_ +
+                         " cannot be opened (install fonts-dejavu-core): " + TTF_GetError());
     }
     fonts_.emplace(size, f);
     return f;

@@ -15,7 +15,8 @@ namespace rt {
 // headless. Bitmaps come out unpremultiplied R, G, B, A.
 class SdlRasterizer : public Rasterizer {
 public:
-    static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* kDefaultFont =
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     explicit SdlRasterizer(std::string fontPath = kDefaultFont);
     ~SdlRasterizer() override;
@@ -41,7 +42,7 @@ private:
 
     std::string fontPath_;
     std::map<std::string, Prefetched> prefetched_;  // by normalised path, taken once
-    std::map<int, TTF_Font*> fonts_;  // by pixel size, closed by the destructor
+    std::map<int, TTF_Font*> fonts_;                // by pixel size, closed by the destructor
 };
 
 }  // namespace rt

@@ -24,8 +24,7 @@ private:
 
 // The capture itself: the tree under root (may be null) drawn into a fresh
 // width x height target cleared to opaque white, read back.
-Bitmap captureSdlTree(SdlStageRenderer& renderer, const DisplayObject* root, int width,
-                      int height);
+Bitmap captureSdlTree(SdlStageRenderer& renderer, const DisplayObject* root, int width, int height);
 
 // Reads the renderer's current target (of that size) as R, G, B, A.
 Bitmap readSdlTarget(SDL_Renderer* renderer, int width, int height);

@@ -32,7 +32,8 @@ void artBoxes(const rt::DisplayObject& piece, std::vector<SDL_FRect>& out) {
         piece.localToStage(art.x, art.y, x0, y0);
         piece.localToStage(art.x + art.pixels->width, art.y + art.pixels->height, x1, y1);
         out.push_back({static_cast<float>(std::min(x0, x1)), static_cast<float>(std::min(y0, y1)),
-                       static_cast<float>(std::abs(x1 - x0)), static_cast<float>(std::abs(y1 - y0))});
+                       static_cast<float>(std::abs(x1 - x0)),
+                       static_cast<float>(std::abs(y1 - y0))});
     });
     for (const auto& child : piece.children()) artBoxes(*child, out);
 }
@@ -96,8 +97,7 @@ TEST(EndToEndTest, TitleToFinalScreenAndBackByTaps) {
         int screen;
         const char* tap;
     };
-    const std::vector<Step> steps = {
-        {1, "btnPlay"}, {2, "doneI"}, {6, "replayBut"}, {2, nullptr}};
+    const std::vector<Step> steps = {{1, "btnPlay"}, {2, "doneI"}, {6, "replayBut"}, {2, nullptr}};
     std::size_t next = 0;
     std::optional<WindowPoint> releaseAt;  // a press waiting for its release
     std::vector<int> seen;

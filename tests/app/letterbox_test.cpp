@@ -12,13 +12,13 @@ TEST(LetterboxTest, FitsCentredWithAspectKept) {
         double x, y, scale;
     };
     const Case cases[] = {
-        {1152, 648, 0, 0, 1},        // the stage's own size
-        {2304, 1296, 0, 0, 2},       // twice as large
-        {576, 648, 0, 162, 0.5},     // taller: bars above and below
-        {1600, 648, 224, 0, 1},      // wider: bars left and right
+        {1152, 648, 0, 0, 1},     // the stage's own size
+        {2304, 1296, 0, 0, 2},    // twice as large
+        {576, 648, 0, 162, 0.5},  // taller: bars above and below
+        {1600, 648, 224, 0, 1},   // wider: bars left and right
         {800, 600, 0, 75, 800.0 / 1152},
         {1153, 649, 0, 0.21875, 1153.0 / 1152},  // one pixel more: no rounding
-        {1, 1, 0, 0.21875, 1.0 / 1152},            // tiny but still shown
+        {1, 1, 0, 0.21875, 1.0 / 1152},          // tiny but still shown
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.windowW << "x" << c.windowH);

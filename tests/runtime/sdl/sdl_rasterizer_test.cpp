@@ -22,8 +22,9 @@ class SdlRasterizerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("brivanel_raster_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("brivanel_raster_" +
+                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -39,7 +40,8 @@ protected:
 };
 
 TEST_F(SdlRasterizerTest, SvgDrawsAtItsOwnSizeUnpremultipliedWithTransparentBackground) {
-    const std::string path = write("tiny.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
+    const std::string path =
+        write("tiny.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
   <rect x="0" y="0" width="8" height="10" fill="#ff0000"/>
   <rect x="12" y="0" width="8" height="10" fill="#0080ff" fill-opacity="0.5"/>
 </svg>)");

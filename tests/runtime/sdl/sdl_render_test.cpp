@@ -56,9 +56,8 @@ void expectPixel(const rt::Bitmap& bitmap, int x, int y, Rgba want, const char* 
     const int tolerance = 2;  // blending rounds differently per path
     EXPECT_TRUE(std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
                 std::abs(got.b - want.b) <= tolerance && got.a == want.a)
-        << what << " at (" << x << ", " << y << "): got " << got.r << "," << got.g << ","
-        << got.b << "," << got.a << " want " << want.r << "," << want.g << "," << want.b << ","
-        << want.a;
+        << what << " at (" << x << ", " << y << "): got " << got.r << "," << got.g << "," << got.b
+        << "," << got.a << " want " << want.r << "," << want.g << "," << want.b << "," << want.a;
 }
 
 constexpr Rgba kWhite{255, 255, 255, 255};
