@@ -30,6 +30,9 @@ SdlRendererPtr createSdlRenderer(SDL_Window* window, bool forceSoftware) {
             if (r) return SdlRendererPtr(r);
         }
     }
+    // Otherwise SDL may show the software renderer's frames through a GL
+    // texture, which on a software GL costs more than the drawing itself.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* r =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!r) throw SdlError(sdlFailure("no renderer could be created"));
