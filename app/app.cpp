@@ -126,15 +126,18 @@ int App::start() {
 void App::startOrThrow() {
     const std::string libraryFile = options_.assetDir + "/library.json";
     rasterizer_ = std::make_unique<rt::SdlRasterizer>();
+    std::exception_ptr loadError;
     {
-        // Start-up is mostly rasterising art: do it on worker threads while
-        // SDL opens the window, which stays hidden until the library has
-        // loaded, so a bad asset stops the program before any window shows.
-        std::jthread art([this, files = svgFilesOfLibrary(libraryFile)] {
+        // Start-up is mostly rasterising art: the library loads on worker
+        // threads while SDL opens the window, which stays hidden until the
+        // root is on the stage, so a bad asset stops the program before any
+        // window shows.
+        std::jthread load([this, &libraryFile, &loadError] {
             try {
-                rasterizer_->prefetchSvgs(files);
+                rasterizer_->prefetchSvgs(svgFilesOfLibrary(libraryFile));
+                library_ = rt::Library::load(libraryFile, *rasterizer_);
             } catch (...) {
-                // Whatever is missing is drawn, or reported, by the load.
+                loadError = std::current_exception();
             }
         });
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -147,7 +150,7 @@ void App::startOrThrow() {
         if (!window_) throw rt::SdlError(rt::sdlFailure("the window could not be opened"));
         renderer_ = rt::createSdlRenderer(window_.get(), options_.softwareRenderer);
     }
-    library_ = rt::Library::load(libraryFile, *rasterizer_);
+    if (loadError) std::rethrow_exception(loadError);
     const int stageW = library_->stageWidth(), stageH = library_->stageHeight();
     target_ = rt::createSdlTarget(renderer_.get(), stageW, stageH);
     SDL_SetTextureScaleMode(target_.get(), SDL_ScaleModeLinear);
