@@ -139,6 +139,7 @@ void App::startOrThrow() {
             } catch (...) {
                 loadError = std::current_exception();
             }
+            SDL_TLSCleanup();  // SDL frees a thread's error text only on its own threads
         });
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         video_ = std::make_unique<rt::SdlSubsystems>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

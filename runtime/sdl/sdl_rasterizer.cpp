@@ -107,7 +107,12 @@ void SdlRasterizer::prefetchSvgs(const std::vector<std::string>& paths) {
     const std::size_t threads =
         std::min<std::size_t>(todo.size(), std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::jthread> pool;
-    for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(worker);
+    for (std::size_t t = 1; t < threads; ++t) {
+        pool.emplace_back([&] {
+            worker();
+            SDL_TLSCleanup();  // SDL frees a thread's error text only on its own threads
+        });
+    }
     worker();
     pool.clear();  // joins
     for (std::size_t i = 0; i < todo.size(); ++i) {

@@ -28,6 +28,8 @@ public:
     // Rasterises these SVG files now on worker threads (start-up is mostly
     // SVG rasterising), so that the next rasterizeSvg() of each returns its
     // result at once, or throws the error it met. Others are drawn on demand.
+    // NOTE: a thread not made by SDL that calls this must end with
+    // SDL_TLSCleanup(), or SDL's error text for it leaks.
     void prefetchSvgs(const std::vector<std::string>& paths);
     // rgba is 0xRRGGBBAA. Throws AssetError naming the font when it is missing.
     Bitmap rasterizeText(const std::string& text, int size, std::uint32_t rgba) override;

@@ -101,6 +101,28 @@ TEST_F(SdlRasterizerTest, BadInputNamesTheFile) {
     }
 }
 
+TEST_F(SdlRasterizerTest, PrefetchedFilesGiveWhatDrawingThemDirectlyGives) {
+    const std::string good =
+        write("good.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="7" height="5">
+  <circle cx="3" cy="2" r="2" fill="#336699"/></svg>)");
+    const std::string missing = (dir_ / "missing.svg").string();
+    const rt::Bitmap direct = rasterizer_.rasterizeSvg(good);
+
+    rt::SdlRasterizer prefetching;
+    // The loader spells paths its own way: any spelling of the file matches.
+    prefetching.prefetchSvgs({(dir_ / "." / "good.svg").string(), missing, good});
+    const rt::Bitmap fetched = prefetching.rasterizeSvg(good);
+    EXPECT_EQ(fetched.width, direct.width);
+    EXPECT_EQ(fetched.height, direct.height);
+    EXPECT_EQ(fetched.pixels, direct.pixels);
+    try {
+        prefetching.rasterizeSvg(missing);
+        ADD_FAILURE() << "no error for " << missing;
+    } catch (const rt::AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(SdlRasterizerTest, MissingFontNamesTheFont) {
     const std::string font = (dir_ / "NoSuchFont.ttf").string();
     rt::SdlRasterizer noFont(font);
