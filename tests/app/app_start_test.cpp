@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/app.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ namespace fs = std::filesystem;
 TEST(AppStartTest, BadAssetsGiveTheirMessageAndExitCodeOne) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    const fs::path dir = fs::temp_directory_path() / "brivanel_bad_assets";
-    fs::remove_all(dir);
+    support::TempFolder folder("brivanel-bad-assets");
+    const fs::path& dir = folder.path();
     fs::create_directories(dir / "missing_art");
     fs::create_directories(dir / "no_library");
     std::ofstream(dir / "missing_art" / "library.json") << R"({
@@ -40,7 +41,6 @@ TEST(AppStartTest, BadAssetsGiveTheirMessageAndExitCodeOne) {
         EXPECT_EQ(code, 1) << c.assets;
         EXPECT_NE(err.find(c.named), std::string::npos) << err;
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

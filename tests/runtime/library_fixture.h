@@ -1,4 +1,5 @@
 #pragma once
+#include "support/temp_folder.h"
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -33,17 +34,14 @@ public:
 // A temporary folder with empty art files, removed at the end of the test.
 class ArtDir {
 public:
-    explicit ArtDir(const std::vector<std::string>& files = {}) {
-        path_ = std::filesystem::temp_directory_path() /
-                ("brivanel-art-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(path_ / "art");
-        for (const auto& f : files) std::ofstream(path_ / f) << "<svg/>";
+    explicit ArtDir(const std::vector<std::string>& files = {}) : folder_("brivanel-art") {
+        std::filesystem::create_directories(folder_.path() / "art");
+        for (const auto& f : files) std::ofstream(folder_.path() / f) << "<svg/>";
     }
-    ~ArtDir() { std::filesystem::remove_all(path_); }
-    std::string path() const { return path_.string(); }
+    std::string path() const { return folder_.path().string(); }
 
 private:
-    std::filesystem::path path_;
+    support::TempFolder folder_;
 };
 
 inline std::unique_ptr<Library> parseLibrary(const std::string& json, FakeRasterizer& raster,

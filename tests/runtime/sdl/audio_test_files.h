@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace audiotest {
 
 // A 16-bit mono 44100 Hz WAV: each piece is (ms, square wave amplitude).
@@ -42,23 +44,7 @@ inline void writeWav(const std::filesystem::path& path,
     out.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
 }
 
-// A fresh folder under the system's temporary folder, removed at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "brivanel-audio-XXXXXX").string();
-        path_ = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = support::TempFolder;
 
 // Sets an environment variable for the life of this object.
 class ScopedEnv {

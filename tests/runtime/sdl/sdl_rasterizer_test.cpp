@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,22 +22,14 @@ Rgba at(const rt::Bitmap& bitmap, int x, int y) {
 
 class SdlRasterizerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("brivanel_raster_" +
-                std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string write(const std::string& name, const std::string& content) {
         const fs::path path = dir_ / name;
         std::ofstream(path) << content;
         return path.string();
     }
 
-    fs::path dir_;
+    support::TempFolder folder_{"brivanel-raster"};
+    const fs::path& dir_ = folder_.path();
     rt::SdlRasterizer rasterizer_;
 };
 
