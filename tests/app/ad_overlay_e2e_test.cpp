@@ -3,7 +3,6 @@
 // pointer from the stage until its close control is clicked.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -18,12 +17,14 @@
 #include "runtime/sdl/sdl_context.h"
 #include "runtime/sdl/sdl_stage_capture.h"
 #include "runtime/stage.h"
+#include "tests/app/e2e_input.h"
 
 namespace {
 
-struct WindowPoint {
-    int x, y;
-};
+using e2e::pushButton;
+using e2e::pushMouse;
+using e2e::WindowPoint;
+using e2e::windowPointOn;
 
 struct Rgb {
     int r, g, b;
@@ -41,60 +42,6 @@ constexpr Rgb kBackdrop{15, 23, 42};
 Rgb pixel(const rt::Bitmap& b, int x, int y) {
     const std::uint8_t* p = b.row(y) + x * 4;
     return {p[0], p[1], p[2]};
-}
-
-bool isInside(const rt::DisplayObject* hit, const rt::DisplayObject* piece) {
-    for (; hit; hit = hit->parent()) {
-        if (hit == piece) return true;
-    }
-    return false;
-}
-
-// A window point over the named child of the root: of the stage points that
-// hit it, the one nearest their mean.
-std::optional<WindowPoint> windowPointOn(app::App& app, const std::string& name) {
-    const rt::Stage& stage = app.stage();
-    const rt::DisplayObject* piece = stage.root()->child(name);
-    if (!piece) return std::nullopt;
-    std::vector<std::pair<double, double>> hits;
-    double mx = 0, my = 0;
-    for (int sy = 0; sy < stage.height(); sy += 4) {
-        for (int sx = 0; sx < stage.width(); sx += 4) {
-            if (!isInside(stage.pieceAt(sx, sy), piece)) continue;
-            hits.emplace_back(sx, sy);
-            mx += sx;
-            my += sy;
-        }
-    }
-    if (hits.empty()) return std::nullopt;
-    mx /= hits.size();
-    my /= hits.size();
-    auto best = hits.front();
-    for (const auto& h : hits) {
-        if (std::hypot(h.first - mx, h.second - my) < std::hypot(best.first - mx, best.second - my))
-            best = h;
-    }
-    WindowPoint p{};
-    app.stageToWindow(best.first, best.second, p.x, p.y);
-    return p;
-}
-
-void pushMouse(app::App& app, Uint32 type, WindowPoint p) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.windowID = SDL_GetWindowID(app.window());
-        e.motion.x = p.x;
-        e.motion.y = p.y;
-    } else {
-        e.button.windowID = SDL_GetWindowID(app.window());
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = p.x;
-        e.button.y = p.y;
-    }
-    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
 }
 
 // The window as the next present will show it: stage, banner, interstitial.
@@ -125,8 +72,7 @@ TEST(AdOverlayEndToEndTest, BannerStaysOutOfPhotosAndInterstitialTakesThePointer
             app.requestQuit();
             return;
         }
-        pushMouse(app, SDL_MOUSEMOTION, *p);
-        pushMouse(app, SDL_MOUSEBUTTONDOWN, *p);
+        pushButton(app, SDL_MOUSEBUTTONDOWN, *p);
         releaseAt = p;
     };
     const auto screen = [](app::App& app) { return app.stage().root()->currentFrame(); };

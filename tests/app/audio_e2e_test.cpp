@@ -20,11 +20,15 @@
 #include "runtime/clip.h"
 #include "runtime/sdl/sdl_audio.h"
 #include "runtime/stage.h"
+#include "tests/app/e2e_input.h"
 #include "tests/runtime/sdl/audio_test_files.h"
 
 namespace {
 
 using audiotest::ScopedEnv;
+using e2e::pushButton;
+using e2e::WindowPoint;
+using e2e::windowPointOn;
 
 constexpr std::uintmax_t kFrameBytes = 4;  // the mixer's 16-bit stereo
 constexpr double kFramesPerMs = 44.1;
@@ -34,68 +38,10 @@ constexpr std::uintmax_t kLagBytes = 8 * 1024 * kFrameBytes;
 constexpr std::uintmax_t kWindowBytes =
     static_cast<std::uintmax_t>(400 * kFramesPerMs) * kFrameBytes;  // 400 ms heard
 
-struct WindowPoint {
-    int x, y;
-};
-
 struct Level {
     int peak = 0;
     double rms = 0;
 };
-
-bool isInside(const rt::DisplayObject* hit, const rt::DisplayObject* piece) {
-    for (; hit; hit = hit->parent()) {
-        if (hit == piece) return true;
-    }
-    return false;
-}
-
-// A window point that lands on `piece`: of the stage points that hit it, the
-// one nearest their mean.
-std::optional<WindowPoint> windowPointOn(app::App& app, const rt::DisplayObject* piece) {
-    if (!piece) return std::nullopt;
-    const rt::Stage& stage = app.stage();
-    const app::Letterbox box = app.windowLetterbox();
-    std::vector<WindowPoint> hits;
-    double mx = 0, my = 0;
-    for (int sy = 0; sy < stage.height(); sy += 2) {
-        for (int sx = 0; sx < stage.width(); sx += 2) {
-            int wx = 0, wy = 0;
-            app.stageToWindow(sx, sy, wx, wy);
-            double hx = 0, hy = 0;  // where that window point lands again
-            box.toStage(wx, wy, hx, hy);
-            if (!isInside(stage.pieceAt(hx, hy), piece)) continue;
-            hits.push_back({wx, wy});
-            mx += wx;
-            my += wy;
-        }
-    }
-    if (hits.empty()) return std::nullopt;
-    mx /= hits.size();
-    my /= hits.size();
-    const auto distance = [&](const WindowPoint& p) { return std::hypot(p.x - mx, p.y - my); };
-    return *std::min_element(hits.begin(), hits.end(), [&](const auto& a, const auto& b) {
-        return distance(a) < distance(b);
-    });
-}
-
-void pushButton(app::App& app, Uint32 type, WindowPoint p) {
-    SDL_Event move{};
-    move.type = SDL_MOUSEMOTION;
-    move.motion.windowID = SDL_GetWindowID(app.window());
-    move.motion.x = p.x;
-    move.motion.y = p.y;
-    ASSERT_EQ(SDL_PushEvent(&move), 1) << SDL_GetError();
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = SDL_GetWindowID(app.window());
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = p.x;
-    e.button.y = p.y;
-    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-}
 
 class DiskOutput {
 public:

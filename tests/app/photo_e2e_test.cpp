@@ -12,7 +12,6 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,7 +30,7 @@
 #include "runtime/bitmap.h"
 #include "runtime/stage.h"
 #include "runtime/stage_capture.h"
-#include "runtime/symbol.h"
+#include "tests/app/e2e_input.h"
 
 namespace {
 
@@ -64,81 +63,11 @@ std::vector<fs::path> filesIn(const fs::path& folder) {
     return found;
 }
 
-struct WindowPoint {
-    int x, y;
-};
-
-bool isInside(const rt::DisplayObject* hit, const rt::DisplayObject* piece) {
-    for (; hit; hit = hit->parent()) {
-        if (hit == piece) return true;
-    }
-    return false;
-}
-
-// Stage-pixel boxes of the art of a piece and everything in it.
-void artBoxes(const rt::DisplayObject& piece, std::vector<SDL_Rect>& out) {
-    piece.forEachArt([&](const rt::ArtItem& art) {
-        if (!art.pixels) return;
-        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        piece.localToStage(art.x, art.y, x0, y0);
-        piece.localToStage(art.x + art.pixels->width, art.y + art.pixels->height, x1, y1);
-        out.push_back({static_cast<int>(std::floor(std::min(x0, x1))),
-                       static_cast<int>(std::floor(std::min(y0, y1))),
-                       static_cast<int>(std::ceil(std::abs(x1 - x0))),
-                       static_cast<int>(std::ceil(std::abs(y1 - y0)))});
-    });
-    for (const auto& child : piece.children()) artBoxes(*child, out);
-}
-
-// A window point whose stage pixel hits the named child of the root (or
-// something inside it), nearest the middle of its art.
-std::optional<WindowPoint> windowPointOn(app::App& app, const std::string& name) {
-    rt::Stage& stage = app.stage();
-    const rt::DisplayObject* piece = stage.root()->child(name);
-    if (!piece) return std::nullopt;
-    std::vector<SDL_Rect> boxes;
-    artBoxes(*piece, boxes);
-    const app::Letterbox box = app.windowLetterbox();
-    std::optional<WindowPoint> best;
-    double bestDistance = 1e18;
-    for (const SDL_Rect& b : boxes) {
-        const double cx = b.x + b.w / 2.0, cy = b.y + b.h / 2.0;
-        for (int sy = b.y; sy < b.y + b.h; sy += 3) {
-            for (int sx = b.x; sx < b.x + b.w; sx += 3) {
-                int wx = 0, wy = 0;
-                app.stageToWindow(sx, sy, wx, wy);
-                double hx = 0, hy = 0;  // where that window point lands again
-                box.toStage(wx, wy, hx, hy);
-                if (!box.showsStagePoint(hx, hy, stage.width(), stage.height())) continue;
-                if (!isInside(stage.pieceAt(hx, hy), piece)) continue;
-                const double d = std::hypot(sx - cx, sy - cy);
-                if (d < bestDistance) {
-                    bestDistance = d;
-                    best = WindowPoint{wx, wy};
-                }
-            }
-        }
-    }
-    return best;
-}
-
-void pushMouse(app::App& app, Uint32 type, WindowPoint p) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.windowID = SDL_GetWindowID(app.window());
-        e.motion.x = p.x;
-        e.motion.y = p.y;
-    } else {
-        e.button.windowID = SDL_GetWindowID(app.window());
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = p.x;
-        e.button.y = p.y;
-    }
-    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-}
+using e2e::artBoxes;
+using e2e::pushButton;
+using e2e::pushMouse;
+using e2e::WindowPoint;
+using e2e::windowPointOn;
 
 // The stage as the capture service draws it, with the named pieces hidden.
 rt::Bitmap captureWithout(app::App& app, const std::vector<std::string>& names) {
@@ -235,8 +164,7 @@ void saveAPhotoThroughTheLoop(const Folders& folders) {
     const auto click = [&](app::App& app, const char* name) {
         const std::optional<WindowPoint> p = windowPointOn(app, name);
         if (!p) return stop(app, std::string("nowhere to click ") + name);
-        pushMouse(app, SDL_MOUSEMOTION, *p);
-        pushMouse(app, SDL_MOUSEBUTTONDOWN, *p);
+        pushButton(app, SDL_MOUSEBUTTONDOWN, *p);
         releaseAt = p;
     };
     const auto screen = [](app::App& app) { return app.stage().root()->currentFrame(); };
