@@ -9,7 +9,8 @@ void GameRoot::adStartUp() {
     AdMOBSTX();
     ads.setChildDirected(true);
     ads.loadInterstitial(kInterstitialUnit, false);
-    if (ads.isSupported()) ads.showBanner(rt::BannerKind::Smart, rt::HAlign::Center, rt::VAlign::Top);
+    if (ads.isSupported())
+        ads.showBanner(rt::BannerKind::Smart, rt::HAlign::Center, rt::VAlign::Top);
     ads.addScreenDismissedListener([this](const rt::AdScreenEvent& e) { onScreenDismissed(e); });
 }
 

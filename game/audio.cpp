@@ -8,7 +8,9 @@ constexpr int kMusicLoops = 1000;
 }  // namespace
 
 // The toggle's frame is the sound-on state: frame 1 on, frame 2 off.
-static bool soundOn(const rt::Clip* toggle) { return toggle->currentFrame() == 1; }
+static bool soundOn(const rt::Clip* toggle) {
+    return toggle->currentFrame() == 1;
+}
 
 void GameRoot::soundStartUp() {
     rt::Audio& audio = *services_.audio;
@@ -49,8 +51,9 @@ void GameRoot::playTreatmentLoop(rt::Sound sound, rt::SoundChannel& channel,
     if (!soundOn(snd_mc)) return;
     rt::Audio& audio = *services_.audio;
     channel = audio.play(sound, 0, 0);
-    audio.addCompleteHandler(channel, completionName,
-                             [this, onComplete](rt::SoundChannel ended) { (this->*onComplete)(ended); });
+    audio.addCompleteHandler(channel, completionName, [this, onComplete](rt::SoundChannel ended) {
+        (this->*onComplete)(ended);
+    });
 }
 
 void GameRoot::treatmentLoopEnded(rt::SoundChannel ended, const char* completionName,

@@ -24,7 +24,8 @@ std::string GameRoot::photoPath(std::uint64_t epochMs) {
 void GameRoot::addSavePhoto(rt::DisplayObject& button,
                             const std::vector<rt::DisplayObject*>& btnsToHide) {
     button.removeHandler(rt::InputKind::Tap, "SavePhoto");
-    std::erase_if(saveButtons_, [&](const SaveButton& s) { return !s.button || s.button.get() == &button; });
+    std::erase_if(saveButtons_,
+                  [&](const SaveButton& s) { return !s.button || s.button.get() == &button; });
     SaveButton entry{button.weak(), {}};
     for (rt::DisplayObject* control : btnsToHide) {
         entry.btnsToHide.push_back(control ? control->weak() : rt::WeakRef<rt::DisplayObject>{});
@@ -67,7 +68,8 @@ void GameRoot::SavePhoto(rt::InputEvent& event) {
         return;
     }
 
-    const std::string file = services_.files->resolveInDocuments(photoPath(services_.clock->epochMs()));
+    const std::string file =
+        services_.files->resolveInDocuments(photoPath(services_.clock->epochMs()));
     if (hasWritePermissions) writePhoto(std::move(bitmap), file, button->weak());
 }
 

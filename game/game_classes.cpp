@@ -22,9 +22,9 @@ struct LookLayer {
     int frames;
 };
 
-constexpr LookLayer kMakeupLayers[] = {{"ruj", 11},  {"cercei", 11},   {"blas", 11},
-                                       {"fard", 11}, {"gene", 11},     {"tus", 11},
-                                       {"coronita", 11}, {"par", 11},  {"ochi", 9}};
+constexpr LookLayer kMakeupLayers[] = {{"ruj", 11},      {"cercei", 11}, {"blas", 11},
+                                       {"fard", 11},     {"gene", 11},   {"tus", 11},
+                                       {"coronita", 11}, {"par", 11},    {"ochi", 9}};
 constexpr LookLayer kOutfitLayers[] = {{"lantic", 12}, {"bluza", 11}, {"fusta", 11}, {"rochie", 9}};
 
 }  // namespace
@@ -41,12 +41,13 @@ void checkGameAssets(const rt::Library& library) {
         const char* path;
     };
     const Piece pieces[] = {
-        {1, "btnPlay"}, {2, "sLvl"},      {2, "mLvl"},    {2, "dLvl"},   {2, "doneI"},
-        {6, "replayBut"}, {6, "saveBut"}, {6, "rateBtn"},
+        {1, "btnPlay"}, {2, "sLvl"},      {2, "mLvl"},    {2, "dLvl"},
+        {2, "doneI"},   {6, "replayBut"}, {6, "saveBut"}, {6, "rateBtn"},
     };
     for (const Piece& piece : pieces) library.requireChild(root, piece.frame, piece.path);
     for (int screen = 1; screen <= 6; ++screen) {
-        for (const char* whole : {"snd_mc", "char1", "char2"}) library.requireChild(root, screen, whole);
+        for (const char* whole : {"snd_mc", "char1", "char2"})
+            library.requireChild(root, screen, whole);
     }
     library.requireFrames(root, 1, "snd_mc", 2);
     library.requireChild(root, 1, "snd_mc.snd1_mc");

@@ -14,10 +14,8 @@ using InputOp = void (GameRoot::*)(rt::InputEvent&);
 // Every operation that is attached to a piece as an input handler, by name.
 const std::map<std::string, InputOp>& inputOperations() {
     static const std::map<std::string, InputOp> table = {
-        {"btnPlayFN", &GameRoot::btnPlayFN},
-        {"lssFN", &GameRoot::lssFN},
-        {"replayFN", &GameRoot::replayFN},
-        {"music", &GameRoot::music},
+        {"btnPlayFN", &GameRoot::btnPlayFN}, {"lssFN", &GameRoot::lssFN},
+        {"replayFN", &GameRoot::replayFN},   {"music", &GameRoot::music},
         {"SavePhoto", &GameRoot::SavePhoto},
     };
     return table;
@@ -60,7 +58,9 @@ void GameRoot::refreshPieces() {
     rateBtn = clipNamed(this, "rateBtn");
 }
 
-void GameRoot::goToScreen(int screen) { gotoAndStop(screen); }
+void GameRoot::goToScreen(int screen) {
+    gotoAndStop(screen);
+}
 
 void GameRoot::parkChar1() {
     char1->x = kChar1ParkX;
@@ -181,6 +181,8 @@ void GameRoot::lssFN(rt::InputEvent& event) {
     }
 }
 
-void GameRoot::replayFN(rt::InputEvent&) { goToScreen(kLevels); }
+void GameRoot::replayFN(rt::InputEvent&) {
+    goToScreen(kLevels);
+}
 
 }  // namespace game

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/game_services.h"
+#include "runtime/app_lifecycle.h"
 #include "runtime/audio.h"
 #include "runtime/clip.h"
-#include "runtime/app_lifecycle.h"
 #include "runtime/timer.h"
 
 namespace rt {
@@ -67,7 +67,8 @@ public:
     // ---- final screen and photo ----
     void addSavePhoto(rt::DisplayObject& button, const std::vector<rt::DisplayObject*>& btnsToHide);
     void SavePhoto(rt::InputEvent& e);
-    void writePhoto(rt::Bitmap bitmap, const std::string& file, rt::WeakRef<rt::DisplayObject> button);
+    void writePhoto(rt::Bitmap bitmap, const std::string& file,
+                    rt::WeakRef<rt::DisplayObject> button);
     // "Pictures/Brivanel/Image_<n>.png" for a clock reading in ms since the epoch.
     static std::string photoPath(std::uint64_t epochMs);
 

@@ -19,7 +19,9 @@ void GameRoot::handleActivate() {
     services_.app->keepAwake();
 }
 
-void GameRoot::handleDeactivate() { services_.audio->setSoundTransform(0, 0); }
+void GameRoot::handleDeactivate() {
+    services_.audio->setSoundTransform(0, 0);
+}
 
 void GameRoot::handleKeys(rt::KeyCode key) {
     if (key == rt::KeyCode::Back) services_.app->exit();

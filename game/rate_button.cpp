@@ -12,6 +12,8 @@ RateButton::RateButton(const rt::Symbol& symbol, rt::Library& library, rt::UriOp
     });
 }
 
-void RateButton::rateClickFn(rt::InputEvent&) { uri_.open(kStoreLink, "_blank"); }
+void RateButton::rateClickFn(rt::InputEvent&) {
+    uri_.open(kStoreLink, "_blank");
+}
 
 }  // namespace game

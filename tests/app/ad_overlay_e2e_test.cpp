@@ -63,7 +63,7 @@ TEST(AdOverlayEndToEndTest, BannerStaysOutOfPhotosAndInterstitialTakesThePointer
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     rt::SdlAdClient* ads = nullptr;
-    std::optional<WindowPoint> releaseAt;  // a press waiting for its release
+    e2e::HeldTap held;
     std::string failure;
     int framesWithAdUp = 0;
     const auto click = [&](app::App& app, std::optional<WindowPoint> p, const char* what) {
@@ -72,8 +72,7 @@ TEST(AdOverlayEndToEndTest, BannerStaysOutOfPhotosAndInterstitialTakesThePointer
             app.requestQuit();
             return;
         }
-        pushButton(app, SDL_MOUSEBUTTONDOWN, *p);
-        releaseAt = p;
+        held.press(app, *p);
     };
     const auto screen = [](app::App& app) { return app.stage().root()->currentFrame(); };
 
@@ -169,11 +168,7 @@ TEST(AdOverlayEndToEndTest, BannerStaysOutOfPhotosAndInterstitialTakesThePointer
     options.frames = 600;  // a safety stop; the interstitial is ready after 1.5 s of frames
     options.beforeFrame = [&](app::App& app) {
         if (app.framesRun() == 0) return;  // the first frame has not run yet
-        if (releaseAt) {
-            pushMouse(app, SDL_MOUSEBUTTONUP, *releaseAt);
-            releaseAt.reset();
-            return;
-        }
+        if (held.release(app)) return;
         if (next < steps.size() && steps[next](app)) ++next;
     };
 

@@ -113,4 +113,24 @@ inline void pushButton(app::App& app, Uint32 type, WindowPoint p) {
     pushMouse(app, type, p);
 }
 
+// A tap spread over two frames: the press now, its release at the start of
+// the next frame, as a finger rests for a moment.
+class HeldTap {
+public:
+    void press(app::App& app, WindowPoint p) {
+        pushButton(app, SDL_MOUSEBUTTONDOWN, p);
+        held_ = p;
+    }
+    // Pushes the held press's release; false when no press is held.
+    bool release(app::App& app) {
+        if (!held_) return false;
+        pushMouse(app, SDL_MOUSEBUTTONUP, *held_);
+        held_.reset();
+        return true;
+    }
+
+private:
+    std::optional<WindowPoint> held_;
+};
+
 }  // namespace e2e

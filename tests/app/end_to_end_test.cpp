@@ -28,7 +28,7 @@ TEST(EndToEndTest, TitleToFinalScreenAndBackByTaps) {
     };
     const std::vector<Step> steps = {{1, "btnPlay"}, {2, "doneI"}, {6, "replayBut"}, {2, nullptr}};
     std::size_t next = 0;
-    std::optional<WindowPoint> releaseAt;  // a press waiting for its release
+    e2e::HeldTap held;
     std::vector<int> seen;
     std::string failure;
 
@@ -39,11 +39,7 @@ TEST(EndToEndTest, TitleToFinalScreenAndBackByTaps) {
     options.frames = 600;  // a safety stop; the script quits long before
     options.beforeFrame = [&](app::App& app) {
         if (app.framesRun() == 0) return;  // the first frame has not run yet
-        if (releaseAt) {
-            pushMouse(app, SDL_MOUSEBUTTONUP, *releaseAt);
-            releaseAt.reset();
-            return;
-        }
+        if (held.release(app)) return;
         const int screen = app.stage().root()->currentFrame();
         if (seen.empty() || seen.back() != screen) seen.push_back(screen);
         if (next == steps.size() || screen != steps[next].screen) return;
@@ -58,8 +54,7 @@ TEST(EndToEndTest, TitleToFinalScreenAndBackByTaps) {
             app.requestQuit();
             return;
         }
-        pushButton(app, SDL_MOUSEBUTTONDOWN, *p);
-        releaseAt = p;
+        held.press(app, *p);
     };
 
     app::App app(std::move(options));

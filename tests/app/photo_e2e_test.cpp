@@ -149,7 +149,7 @@ void saveAPhotoThroughTheLoop(const Folders& folders) {
     ASSERT_STREQ(g_get_user_data_dir(), folders.data().c_str());
 
     const std::vector<std::string> buttons = {"saveBut", "replayBut", "rateBtn"};
-    std::optional<WindowPoint> releaseAt;  // a press waiting for its release
+    e2e::HeldTap held;
     std::string failure;
     long long tapFrame = -1;      // the frame that delivered the tap on saveBut
     long long framesToFile = -1;  // frames after the tap's until the file was there
@@ -164,8 +164,7 @@ void saveAPhotoThroughTheLoop(const Folders& folders) {
     const auto click = [&](app::App& app, const char* name) {
         const std::optional<WindowPoint> p = windowPointOn(app, name);
         if (!p) return stop(app, std::string("nowhere to click ") + name);
-        pushButton(app, SDL_MOUSEBUTTONDOWN, *p);
-        releaseAt = p;
+        held.press(app, *p);
     };
     const auto screen = [](app::App& app) { return app.stage().root()->currentFrame(); };
     const auto piece = [](app::App& app, const std::string& name) {
@@ -236,11 +235,7 @@ void saveAPhotoThroughTheLoop(const Folders& folders) {
     options.frames = 600;  // a safety stop; the script quits long before
     options.beforeFrame = [&](app::App& app) {
         if (app.framesRun() == 0) return;  // the first frame has not run yet
-        if (releaseAt) {
-            pushMouse(app, SDL_MOUSEBUTTONUP, *releaseAt);
-            releaseAt.reset();
-            return;
-        }
+        if (held.release(app)) return;
         if (next < steps.size() && steps[next](app)) ++next;
     };
 

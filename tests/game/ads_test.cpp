@@ -18,9 +18,9 @@ TEST(Ads, StartUpCallsInOrderWithAndWithoutSupport) {
     };
     const Case cases[] = {
         {true,
-         {"isSupported", std::string("init ") + game::GameRoot::kBannerUnit, "setChildDirected true",
-          kInterstitialRequest, "isSupported", "showBanner Smart Center Top",
-          "addScreenDismissedListener"}},
+         {"isSupported", std::string("init ") + game::GameRoot::kBannerUnit,
+          "setChildDirected true", kInterstitialRequest, "isSupported",
+          "showBanner Smart Center Top", "addScreenDismissedListener"}},
         {false,
          {"isSupported", "setChildDirected true", kInterstitialRequest, "isSupported",
           "addScreenDismissedListener"}},

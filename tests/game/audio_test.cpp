@@ -14,13 +14,14 @@ struct Audio : ::testing::Test {
 };
 
 TEST_F(Audio, StartUpLoadsEverySoundOnceAndStartsTheMusic) {
-    EXPECT_EQ(h.audio.loaded(), (std::vector<std::string>{"bg", "photoS", "btnS", "moneyS", "apareS",
-                                                          "prosopS", "shower", "dryer"}));
+    EXPECT_EQ(h.audio.loaded(), (std::vector<std::string>{"bg", "photoS", "btnS", "moneyS",
+                                                          "apareS", "prosopS", "shower", "dryer"}));
     ASSERT_EQ(h.audio.playsOf("bg"), 1);
     EXPECT_EQ(h.audio.lastPlayOf("bg")->loops, 1000);
     EXPECT_EQ(h.audio.lastPlayOf("bg")->startMs, 0);
     EXPECT_TRUE(musicPlaying());
-    for (auto* channel : {&h.root().sunetSamponChan, &h.root().sunetDusChan, &h.root().sunetFeonChan}) {
+    for (auto* channel :
+         {&h.root().sunetSamponChan, &h.root().sunetDusChan, &h.root().sunetFeonChan}) {
         EXPECT_TRUE(channel->idle());
     }
 }

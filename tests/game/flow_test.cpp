@@ -9,8 +9,8 @@ namespace {
 
 using support::GameHarness;
 
-constexpr const char* kMakeupLayers[] = {"ruj", "cercei", "blas", "fard", "gene",
-                                         "tus", "coronita", "par", "ochi"};
+constexpr const char* kMakeupLayers[] = {"ruj", "cercei",   "blas", "fard", "gene",
+                                         "tus", "coronita", "par",  "ochi"};
 
 // Somewhere a level would send the root back to the level selection from.
 void backToLevels(GameHarness& h) {
@@ -18,7 +18,9 @@ void backToLevels(GameHarness& h) {
     h.frames(1);
 }
 
-std::pair<double, double> position(rt::DisplayObject* piece) { return {piece->x, piece->y}; }
+std::pair<double, double> position(rt::DisplayObject* piece) {
+    return {piece->x, piece->y};
+}
 
 TEST(Flow, LaunchShowsTheTitleWithBothHeroinesParked) {
     GameHarness h;

@@ -144,9 +144,9 @@ TEST_F(Photo, ReplayDuringTheEncodingStillWritesThePhotoAndSavesCompleteInOrder)
     h.frames(2);
     ASSERT_TRUE(h.encoder->finishRunning());
     h.frames(2);
-    EXPECT_EQ(h.files.writes,
-              (std::vector<std::string>{kPhoto, "/home/player/Documents/Pictures/Brivanel/"
-                                                "Image_3487918085.png"}));
+    EXPECT_EQ(h.files.writes, (std::vector<std::string>{kPhoto,
+                                                        "/home/player/Documents/Pictures/Brivanel/"
+                                                        "Image_3487918085.png"}));
     EXPECT_EQ(refreshCalls().size(), 2u);
     EXPECT_TRUE(visible("saveBut"));
 }

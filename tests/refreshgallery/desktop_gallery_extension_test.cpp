@@ -12,6 +12,7 @@
 #include <string>
 
 #include "refreshgallery/refresh_gallery.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -47,18 +48,12 @@ Bookmarks load(const fs::path& xbel) {
 class DesktopGalleryTest : public testing::Test {
 protected:
     void SetUp() override {
-        char* made = g_dir_make_tmp("brivanel-gallery-XXXXXX", nullptr);
-        ASSERT_NE(nullptr, made);
-        root_ = made;
-        g_free(made);
         dataDir_ = root_ / "share";
         photo_ = root_ / "Pictures" / "Image 1.png";  // a blank, to see it escaped in the URI
         fs::create_directories(photo_.parent_path());
         std::ofstream(photo_) << "png";
         refreshgallery::registerDesktopGalleryExtension(host_, dataDir_.string());
     }
-    void TearDown() override { fs::remove_all(root_); }
-
     std::unique_ptr<rt::ExtensionContext> open() {
         auto context = host_.createContext(refreshgallery::RefreshGallery::kExtensionId, "");
         EXPECT_TRUE(context);
@@ -66,7 +61,9 @@ protected:
     }
     fs::path xbel() const { return dataDir_ / "recently-used.xbel"; }
 
-    fs::path root_, dataDir_, photo_;
+    support::TempFolder folder_{"brivanel-gallery"};
+    const fs::path& root_ = folder_.path();
+    fs::path dataDir_, photo_;
     rt::RegistryExtensionHost host_;
 };
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "runtime/glib_file_storage.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -41,22 +42,16 @@ std::set<std::string> namesIn(const fs::path& folder) {
 
 class FileStorageTest : public testing::Test {
 protected:
-    void SetUp() override {
-        char* made = g_dir_make_tmp("brivanel-storage-XXXXXX", nullptr);
-        ASSERT_NE(nullptr, made);
-        root_ = made;
-        g_free(made);
-        docs_ = root_ / "Documents";
-    }
+    void SetUp() override { docs_ = root_ / "Documents"; }
     void TearDown() override {
         std::error_code ignored;
         for (const auto& entry : fs::recursive_directory_iterator(root_, ignored)) {
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
         }
-        fs::remove_all(root_, ignored);
     }
 
-    fs::path root_;
+    support::TempFolder folder_{"brivanel-storage"};
+    const fs::path& root_ = folder_.path();
     fs::path docs_;
 };
 

@@ -43,7 +43,9 @@ GameHarness::GameHarness(Options options) : ads(), encoder(std::make_unique<Fake
 
 GameHarness::~GameHarness() = default;
 
-game::GameRoot& GameHarness::root() { return *dynamic_cast<game::GameRoot*>(stage_->root()); }
+game::GameRoot& GameHarness::root() {
+    return *dynamic_cast<game::GameRoot*>(stage_->root());
+}
 
 void GameHarness::frames(int n) {
     for (int k = 0; k < n; ++k) {
@@ -60,7 +62,9 @@ rt::DisplayObject* GameHarness::find(const std::string& path) {
     return piece;
 }
 
-rt::Clip* GameHarness::clip(const std::string& path) { return dynamic_cast<rt::Clip*>(find(path)); }
+rt::Clip* GameHarness::clip(const std::string& path) {
+    return dynamic_cast<rt::Clip*>(find(path));
+}
 
 namespace {
 bool isInside(const rt::DisplayObject* hit, const rt::DisplayObject* piece) {
@@ -87,45 +91,46 @@ std::optional<std::pair<double, double>> GameHarness::pointOn(const std::string&
     return found;
 }
 
-bool GameHarness::tap(const std::string& path) {
+bool GameHarness::pointerAt(const std::string& path,
+                            const std::function<void(rt::Stage&, double, double, double)>& input) {
     auto point = pointOn(path);
     if (!point) return false;
     auto [x, y] = *point;
-    double t = timeMs_;
+    const double t = timeMs_;
     rt::Stage* stage = stage_.get();
-    stage->queue().post([stage, x, y, t] {
-        stage->pointerMove(x, y);
-        stage->pointerDown(x, y, t);
-        stage->pointerUp(x, y, t + 80);
-    });
+    stage->queue().post([stage, x = x, y = y, t, input] { input(*stage, x, y, t); });
     frames(1);
     return true;
 }
 
-bool GameHarness::press(const std::string& path) {
-    auto point = pointOn(path);
-    if (!point) return false;
-    auto [x, y] = *point;
-    double t = timeMs_;
-    rt::Stage* stage = stage_.get();
-    stage->queue().post([stage, x, y, t] {
-        stage->pointerMove(x, y);
-        stage->pointerDown(x, y, t);
+bool GameHarness::tap(const std::string& path) {
+    return pointerAt(path, [](rt::Stage& stage, double x, double y, double t) {
+        stage.pointerMove(x, y);
+        stage.pointerDown(x, y, t);
+        stage.pointerUp(x, y, t + 80);
     });
-    frames(1);
-    stage->queue().post([stage, x, y, t] { stage->pointerUp(x, y, t + 80); });
+}
+
+bool GameHarness::press(const std::string& path) {
+    double atX = 0, atY = 0;
+    const bool pressed = pointerAt(path, [&](rt::Stage& stage, double x, double y, double t) {
+        stage.pointerMove(x, y);
+        stage.pointerDown(x, y, t);
+        atX = x;
+        atY = y;
+    });
+    if (!pressed) return false;
+    // The finger lifts a frame later where it pressed.
+    rt::Stage* stage = stage_.get();
+    const double t = timeMs_;
+    stage->queue().post([stage, atX, atY, t] { stage->pointerUp(atX, atY, t); });
     frames(1);
     return true;
 }
 
 bool GameHarness::moveTo(const std::string& path) {
-    auto point = pointOn(path);
-    if (!point) return false;
-    auto [x, y] = *point;
-    rt::Stage* stage = stage_.get();
-    stage->queue().post([stage, x, y] { stage->pointerMove(x, y); });
-    frames(1);
-    return true;
+    return pointerAt(path,
+                     [](rt::Stage& stage, double x, double y, double) { stage.pointerMove(x, y); });
 }
 
 void GameHarness::pointerAway() {

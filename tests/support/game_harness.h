@@ -1,6 +1,7 @@
 #pragma once
 // The game on the real asset library, headless: real runtime, fake services.
 // Tests step frames and act on pieces by instance path ("char1.par").
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,10 @@ public:
     std::unique_ptr<FakePngEncoder> encoder;
 
 private:
+    // Posts input at a point on the piece and runs the frame that delivers it.
+    bool pointerAt(const std::string& path,
+                   const std::function<void(rt::Stage&, double x, double y, double timeMs)>& input);
+
     std::unique_ptr<rt::Stage> stage_;
     double timeMs_ = 0;
 };

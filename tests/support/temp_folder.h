@@ -12,7 +12,8 @@ namespace support {
 class TempFolder {
 public:
     explicit TempFolder(const std::string& prefix = "brivanel") {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder " + pattern);
         path_ = pattern;
     }
