@@ -78,7 +78,8 @@ TEST(AdOverlayEndToEndTest, BannerStaysOutOfPhotosAndInterstitialTakesThePointer
 
     // Each step waits for its moment (returns false until then), acts, and
     // checks; the next one starts on a later frame.
-    const std::vector<std::function<bool(app::App&)>> steps = {
+    e2e::StepScript script;
+    script.steps = {
         [&](app::App& app) {
             ads = dynamic_cast<rt::SdlAdClient*>(app.services().ads.get());
             if (!ads) {
@@ -159,23 +160,18 @@ TEST(AdOverlayEndToEndTest, BannerStaysOutOfPhotosAndInterstitialTakesThePointer
             return true;
         },
     };
-    std::size_t next = 0;
 
     app::AppOptions options;
     options.windowWidth = 1152;
     options.windowHeight = 648;
     options.deterministic = true;
     options.frames = 600;  // a safety stop; the interstitial is ready after 1.5 s of frames
-    options.beforeFrame = [&](app::App& app) {
-        if (app.framesRun() == 0) return;  // the first frame has not run yet
-        if (held.release(app)) return;
-        if (next < steps.size() && steps[next](app)) ++next;
-    };
+    script.drive(options, held);
 
     app::App app(std::move(options));
     ASSERT_EQ(app.run(), 0);
     EXPECT_EQ(failure, "");
-    EXPECT_EQ(next, steps.size()) << "the run ended before step " << next + 1;
+    EXPECT_EQ(script.next, script.steps.size()) << "the run ended before step " << script.next + 1;
     EXPECT_EQ(app.stage().root()->currentFrame(), game::GameRoot::kFinal);
 }
 

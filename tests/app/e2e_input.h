@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -131,6 +132,22 @@ public:
 
 private:
     std::optional<WindowPoint> held_;
+};
+
+// A script of steps, each called once per frame until it reports itself done
+// (true); then the next one. A held tap is released before any step runs.
+struct StepScript {
+    std::vector<std::function<bool(app::App&)>> steps;
+    std::size_t next = 0;  // steps done so far
+
+    // Drives `options.beforeFrame`; the script must outlive the run.
+    void drive(app::AppOptions& options, HeldTap& held) {
+        options.beforeFrame = [this, &held](app::App& app) {
+            if (app.framesRun() == 0) return;  // the first frame has not run yet
+            if (held.release(app)) return;
+            if (next < steps.size() && steps[next](app)) ++next;
+        };
+    }
 };
 
 }  // namespace e2e

@@ -173,7 +173,8 @@ void saveAPhotoThroughTheLoop(const Folders& folders) {
 
     // Each step waits for its moment (returns false until then), acts and
     // checks; the next one starts on a later frame.
-    const std::vector<std::function<bool(app::App&)>> steps = {
+    e2e::StepScript script;
+    script.steps = {
         [&](app::App& app) {
             if (screen(app) != game::GameRoot::kTitle) return false;
             click(app, "btnPlay");
@@ -226,23 +227,18 @@ void saveAPhotoThroughTheLoop(const Folders& folders) {
             return true;
         },
     };
-    std::size_t next = 0;
 
     app::AppOptions options;
     options.windowWidth = 960;  // letterboxed: the photo is the stage's size, not the window's
     options.windowHeight = 720;
     options.deterministic = true;
     options.frames = 600;  // a safety stop; the script quits long before
-    options.beforeFrame = [&](app::App& app) {
-        if (app.framesRun() == 0) return;  // the first frame has not run yet
-        if (held.release(app)) return;
-        if (next < steps.size() && steps[next](app)) ++next;
-    };
+    script.drive(options, held);
 
     app::App app(std::move(options));
     ASSERT_EQ(app.run(), 0);
     ASSERT_EQ(failure, "");
-    ASSERT_EQ(next, steps.size()) << "the run ended before step " << next + 1;
+    ASSERT_EQ(script.next, script.steps.size()) << "the run ended before step " << script.next + 1;
     std::cout << "photo file on disk " << framesToFile << " frame(s) after the tap's frame\n";
 
     EXPECT_TRUE(isPhotoName(photo.filename().string())) << photo;
